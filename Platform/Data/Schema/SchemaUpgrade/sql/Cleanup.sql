@@ -1,0 +1,1 @@
+{# Drops the derived objects that must not survive an upgrade. #}

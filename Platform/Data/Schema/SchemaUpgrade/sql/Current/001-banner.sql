@@ -1,0 +1,2 @@
+{% from 'Macros/banners.sql' import banner, marker %}
+{{ marker(banner('STORED PROCEDURES', 'PROCEDURES')) }}

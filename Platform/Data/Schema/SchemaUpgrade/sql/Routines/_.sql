@@ -1,0 +1,1 @@
+{# Routines that steps install, one file per family. #}

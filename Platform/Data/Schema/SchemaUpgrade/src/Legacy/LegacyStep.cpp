@@ -1,0 +1,164 @@
+#include "Legacy/LegacyStep.h"
+
+#include <algorithm>
+
+namespace {
+
+struct Wording {
+    const char* start;
+    const char* closing;
+};
+
+Wording WordingOf(Spacing spacing) {
+    switch (spacing) {
+    case Spacing::Tab:
+        return {"S2S %s: Starting\tupdate process ...", "S2S %s: Update process completed\twith status: %s"};
+    case Spacing::Padded:
+        return {"S2S %s: Starting      update process ...", "S2S %s: Update process completed  with status: %s"};
+    case Spacing::Blank:
+        break;
+    }
+    return {"S2S %s: Starting update process ...", "S2S %s: Update process completed with status: %s"};
+}
+
+} // namespace
+
+LegacyStep::LegacyStep(DBMgr::DMTransaction* transaction, CDBProgressCallback* progress, const char* tag, Frame frame,
+                       std::source_location where)
+    : m_trace(where), m_transaction(transaction), m_progress(progress),
+      m_frame(frame), m_session{m_trace, transaction != nullptr ? transaction->GetSQLCA() : nullptr, tag,
+                                kStepLabels[0]},
+      m_failed(m_session.sqlca == nullptr) {
+    if (Ok())
+        m_trace.Log(WordingOf(frame.spacing).start, tag);
+}
+
+Util::Status LegacyStep::Finish() {
+    if (m_session.sqlca == nullptr)
+        return m_trace.Report(Util::Status::GetNullArgument());
+    if (m_frame.commits)
+        Commit();
+    m_trace.Log(WordingOf(m_frame.spacing).closing, m_session.tag, m_failed ? "errors occurred." : "successful.");
+    if (m_frame.advancesAtClose)
+        Pump();
+    m_transaction->EndStep(m_session.sqlca->sqlcode);
+    if (m_failed && m_frame.rollsBack) {
+        dbpp_rollback(m_session.sqlca, 0);
+        m_session.Result();
+    }
+    return m_trace.Report(m_failed ? Util::Status::GetFailed() : Util::Status::GetSucceeded());
+}
+
+bool LegacyStep::BeginGroup() {
+    if (m_failed)
+        return false;
+    m_progress->Advance(1);
+    m_session.label = kStepLabels.at(++m_group);
+    return true;
+}
+
+bool LegacyStep::Run(Statement statement, Rule rule) {
+    if (m_failed)
+        return false;
+    if (statement.built)
+        dbpp_execute_imm(m_session.sqlca, statement.text, 1);
+    else
+        dbpp_prepare_exec_drop(m_session.sqlca, statement.text, nullptr, nullptr);
+    return Judge(rule);
+}
+
+bool LegacyStep::Judge(Rule rule) {
+    const std::int32_t code = m_session.Result();
+    if (code != 0 && std::ranges::count(rule.skipCodes, code) != 0) {
+        m_session.LogSkipped();
+        return false;
+    }
+    if (code == 0 || (code > 0 && rule.acceptsWarnings))
+        return true;
+    if (code == kNullNotAllowed && rule.logsNullValues)
+        m_trace.Log("S2S %s: null values discovered in %s step", m_session.tag, m_session.label);
+    Fail();
+    return false;
+}
+
+void LegacyStep::Commit() {
+    if (Ok() && !m_session.Commit())
+        Fail();
+}
+
+Util::TString LegacyStep::Qualified(const char* name) const {
+    return Util::Concat(Sql::Identifier(m_owner.data()), ".", name);
+}
+
+void LegacyStep::LookUpOwner(OwnerLookup lookup) {
+    const auto beforeRead = [&] {
+        if (lookup.verifiesClientVersion)
+            db_verify_version_17();
+    };
+    if (BeginGroup() && !m_session.ReadOwner(m_owner, beforeRead, [this] { Pump(); }))
+        Fail();
+    if (lookup.commits)
+        Commit();
+}
+
+void LegacyStep::Send(Statement statement, Rule rule) {
+    if (BeginGroup() && Run(statement, rule))
+        m_session.LogCompleted();
+}
+
+void LegacyStep::SendPair(Statement first, Rule firstRule, Statement second, Rule secondRule, PairLog log) {
+    if (!BeginGroup() || !Run(first, firstRule))
+        return;
+    if (log != PairLog::Once)
+        m_session.LogCompleted();
+    if (Run(second, secondRule))
+        m_session.LogCompleted(log == PairLog::WithFollowUp ? kFollowUpSuffix : kMainSuffix);
+}
+
+void LegacyStep::LockAndSend(Statement lock, Statement statement, Rule rule) {
+    if (!BeginGroup() || !Run(lock))
+        return;
+    m_trace.Log("S2S %s: lock for step %s%s completed", m_session.tag, m_session.label, kMainSuffix);
+    Pump();
+    if (Run(statement, rule))
+        m_session.LogCompleted();
+}
+
+void LegacyStep::CreateTable(const char* table, const char* columns) {
+    if (!BeginGroup() ||
+        !Run(Util::Concat("create table ", Qualified(table), " (", columns, ");"), Skip(kAlreadyExists)))
+        return;
+    m_session.LogCompleted();
+    if (!m_session.GrantOnTable(table))
+        Fail();
+}
+
+void LegacyStep::GetSchemaOwner() {
+    if (BeginGroup() &&
+        !DMSchemaUpgrade::GetSchemaOwner(m_transaction, m_owner.data(), m_owner.size(), m_session.label, m_session.tag))
+        Fail();
+}
+
+void LegacyStep::ExecuteWithSkip(Statement statement, std::int32_t accepted) {
+    if (BeginGroup() &&
+        !DMSchemaUpgrade::ExecuteWithSkip(m_transaction, statement.text, accepted, m_session.label, m_session.tag))
+        Fail();
+}
+
+void LegacyStep::ExecuteWithSkip2(Statement statement, std::int32_t accepted1, std::int32_t accepted2) {
+    if (BeginGroup() && !DMSchemaUpgrade::ExecuteWithSkip2(m_transaction, statement.text, accepted1, accepted2,
+                                                           m_session.label, m_session.tag))
+        Fail();
+}
+
+void LegacyStep::CreateTableByHelper(const char* table, const char* columns) {
+    if (BeginGroup() &&
+        !DMSchemaUpgrade::CreateTable(m_transaction, m_owner.data(), table, columns, m_session.label, m_session.tag))
+        Fail();
+}
+
+void LegacyStep::CreateOrReplaceObject(DMSchemaUpgrade::StoredObjectType kind, const char* name, Statement body) {
+    if (BeginGroup() && !DMSchemaUpgrade::CreateOrReplaceObject(m_transaction, kind, m_owner.data(), name, body.text,
+                                                                m_session.label, m_session.tag))
+        Fail();
+}

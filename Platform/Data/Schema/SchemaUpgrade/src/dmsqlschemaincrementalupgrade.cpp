@@ -1,0 +1,27 @@
+// Defines every incremental step from its line in the step table and its file of statements.
+#include "Sql/Incremental.h"
+#include "StatementFrame.h"
+#include "dmschemaupgrade.h"
+
+namespace {
+
+FrameState g_frame;
+
+// The first step on this frame also checks the client library's version.
+constexpr SchemaVersion kFirstStep = MakeSchemaVersion(43, 1);
+
+} // namespace
+
+#define LEGACY_STEP(major, minor, name, weight)
+#define INCREMENTAL_STEP(major, minor, name, weight)                                                                   \
+    Util::Status DMSchemaUpgrade::DBSQLSchemaUpgrade_##name(DBMgr::DMTransaction* transaction,                         \
+                                                            CDBProgressCallback* progress) {                           \
+        const auto& statements = Sql::kStep_##major##_##minor;                                                         \
+        constexpr auto count = std::tuple_size_v<std::remove_cvref_t<decltype(statements)>>;                           \
+        static_assert(count == 0 || count == (weight),                                                                 \
+                      "step " #major "." #minor ": the weight must be the number of statements");                      \
+        return RunStatements(g_frame, {#name, statements, MakeSchemaVersion(major, minor) == kFirstStep}, transaction, \
+                             progress);                                                                                \
+    }
+
+#include "IncrementalSteps.def"
