@@ -29,7 +29,7 @@ LegacyStep::LegacyStep(DBMgr::DMTransaction* transaction, CDBProgressCallback* p
       m_frame(frame), m_session{m_trace, transaction != nullptr ? transaction->GetSQLCA() : nullptr, tag,
                                 kStepLabels[0]},
       m_failed(m_session.sqlca == nullptr) {
-    if (Ok())
+    if (Ok() && frame.logsStart)
         m_trace.Log(WordingOf(frame.spacing).start, tag);
 }
 
@@ -38,7 +38,7 @@ Util::Status LegacyStep::Finish() {
         return m_trace.Report(Util::Status::GetNullArgument());
     if (m_frame.commits)
         Commit();
-    m_trace.Log(WordingOf(m_frame.spacing).closing, m_session.tag, m_failed ? "errors occurred." : "successful.");
+    LogClosingLine();
     if (m_frame.advancesAtClose)
         Pump();
     m_transaction->EndStep(m_session.sqlca->sqlcode);
@@ -47,6 +47,18 @@ Util::Status LegacyStep::Finish() {
         m_session.Result();
     }
     return m_trace.Report(m_failed ? Util::Status::GetFailed() : Util::Status::GetSucceeded());
+}
+
+Util::Status LegacyStep::FinishEmpty() {
+    if (m_session.sqlca == nullptr)
+        return m_trace.Report(Util::Status::GetNullArgument());
+    LogClosingLine();
+    m_progress->Advance(1);
+    return m_trace.Report(Util::Status::GetSucceeded());
+}
+
+void LegacyStep::LogClosingLine() const {
+    m_trace.Log(WordingOf(m_frame.spacing).closing, m_session.tag, m_failed ? "errors occurred." : "successful.");
 }
 
 bool LegacyStep::BeginGroup() {
@@ -101,8 +113,16 @@ void LegacyStep::LookUpOwner(OwnerLookup lookup) {
         Commit();
 }
 
-void LegacyStep::Send(Statement statement, Rule rule) {
+void LegacyStep::Send(Statement statement, Rule rule, const char* suffix) {
     if (BeginGroup() && Run(statement, rule))
+        m_session.LogCompleted(suffix);
+}
+
+void LegacyStep::CommitAsGroup() {
+    if (!BeginGroup())
+        return;
+    Commit();
+    if (Ok())
         m_session.LogCompleted();
 }
 

@@ -44,6 +44,7 @@ struct Frame {
     bool commits = false;   // at the end, when nothing failed
     bool rollsBack = false; // at the end, when something failed
     bool advancesAtClose = true;
+    bool logsStart = true;
 };
 
 struct OwnerLookup {
@@ -65,7 +66,8 @@ public:
 
     // Groups that the step sends itself. Each takes one tick and the next label.
     void LookUpOwner(OwnerLookup lookup = {});
-    void Send(Statement statement, Rule rule = kExact);
+    void Send(Statement statement, Rule rule = kExact, const char* suffix = kMainSuffix);
+    void CommitAsGroup();
     // The second statement is sent only when the first succeeded.
     void SendPair(Statement first, Rule firstRule, Statement second, Rule secondRule, PairLog log = PairLog::Once);
     void LockAndSend(Statement lock, Statement statement, Rule rule);
@@ -82,6 +84,8 @@ public:
     // No tick and no label.
     void Commit();
     Util::Status Finish();
+    // Ends a step that only holds a version's place: the closing line, then its one tick.
+    Util::Status FinishEmpty();
 
     // The looked-up owner, a point and `name`.
     Util::TString Qualified(const char* name) const;
@@ -102,6 +106,8 @@ public:
     const LegacySession& Session() const { return m_session; }
 
 private:
+    void LogClosingLine() const;
+
     const Util::Trace m_trace;
     DBMgr::DMTransaction* m_transaction;
     CDBProgressCallback* m_progress;

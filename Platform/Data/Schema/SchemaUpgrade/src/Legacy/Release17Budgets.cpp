@@ -1,5 +1,5 @@
 // Release 17.0, versions 10.0 to 10.5: budgets, list preferences and the vendors' insurance dates.
-#include "Legacy/LegacyStep.h"
+#include "Legacy/Alterations.h"
 
 namespace {
 
@@ -61,9 +61,7 @@ DEFINE_LEGACY_STEP(ToFirst170) {
 // 10.1
 DEFINE_LEGACY_STEP(ToSecond170) {
     LegacyStep step(transaction, progress, "170.0.2", kFrame);
-    step.Send("alter table abmc_budget\n add foreign key fkey_account_id (account_id)\n"
-              " references abmc_account_user (account_id)\n on update restrict\n on delete restrict\n check on commit",
-              Skip(kAlreadyExists));
+    AddForeignKey(step, {"abmc_budget", "fkey_account_id", "account_id", "abmc_account_user", "account_id"});
     return step.Finish();
 }
 

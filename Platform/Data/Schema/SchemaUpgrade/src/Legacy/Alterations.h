@@ -1,0 +1,34 @@
+// The table alterations that the legacy steps send over and over. Each function that takes the step sends one group
+// for each column or key, and counts one that exists as done.
+#pragma once
+
+#include "Legacy/LegacyStep.h"
+
+#include <initializer_list>
+
+using Names = std::initializer_list<const char*>;
+
+// On one column. It restricts updates and deletes, and is checked on commit.
+struct ForeignKey {
+    const char* table;
+    const char* name;
+    const char* column;
+    const char* parent;
+    const char* parentColumn;
+};
+
+// The statement that adds the key: with one clause to a line, or on one line that ends in a semicolon.
+Util::TString ForeignKeyLines(const ForeignKey& key);
+Util::TString ForeignKeyLine(const ForeignKey& key);
+
+enum class Keywords { Lower, Upper };
+
+// Sent by the step itself, as constant texts.
+void AddColumns(LegacyStep& step, const char* table, Names columns, const char* definition);
+// Adds each column as nullable with the default 0, then makes it NOT NULL.
+void AddAndTighten(LegacyStep& step, const char* table, Names columns, const char* type, Keywords keywords);
+void AddForeignKey(LegacyStep& step, const ForeignKey& key);
+
+// Sent through the SQL helper.
+void AddColumnByHelper(LegacyStep& step, const char* table, const char* column);
+void AddForeignKeyByHelper(LegacyStep& step, const ForeignKey& key);
