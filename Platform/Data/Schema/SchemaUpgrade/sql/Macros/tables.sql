@@ -1,15 +1,47 @@
 {# What follows the creation of a table. Released steps use these macros, so their output must never change. #}
 
-{# Two statements. #}
-{% macro grant_table(table) %}
+{# One statement. #}
+{% macro grant_users(table) %}
 GRANT SELECT, INSERT, DELETE, UPDATE ON ZVAdminGroup.{{ table }} TO ZVUserGroup FROM ZVAdminGroup;
 go
-GRANT ALL ON ZVAdminGroup.{{ table }} TO ZVAdminGroup FROM ZVAdminGroup;
+{% endmacro %}
+
+{# One statement. #}
+{% macro grant_owner(table, rights='ALL') %}
+GRANT {{ rights }} ON ZVAdminGroup.{{ table }} TO ZVAdminGroup FROM ZVAdminGroup;
 go
+{% endmacro %}
+
+{# Two statements. #}
+{% macro grant_table(table) %}
+{{ grant_users(table) }}
+{{ grant_owner(table) }}
+{% endmacro %}
+
+{# The same two statements in the other order. #}
+{% macro grant_table_owner_first(table) %}
+{{ grant_owner(table) }}
+{{ grant_users(table) }}
+{% endmacro %}
+
+{# Two statements; the owner gets a list of rights in place of ALL. #}
+{% macro grant_table_listed(table) %}
+{{ grant_owner(table, 'SELECT, INSERT, DELETE, UPDATE, ALTER, REFERENCES') }}
+{{ grant_users(table) }}
 {% endmacro %}
 
 {# One statement: files the table under its three-character area code. #}
 {% macro comment_area(table, area) %}
 COMMENT ON TABLE ZVAdminGroup.{{ table }} IS 'SCHEMAGEN PREFIX={{ area }};';
+go
+{% endmacro %}
+
+{# One statement: the same comment, but no error stops the step. #}
+{% macro try_comment_area(table, area) %}
+BEGIN
+    COMMENT ON TABLE ZVAdminGroup.{{ table }} IS 'SCHEMAGEN PREFIX={{ area }};';
+EXCEPTION
+    WHEN OTHERS THEN
+END;
 go
 {% endmacro %}

@@ -1,0 +1,4 @@
+{# Repeats 94.3 for the pre-release files that ran an earlier form of it. #}
+{% from 'Macros/sent_paychecks.sql' import correct_amounts %}
+
+{{ correct_amounts() }}

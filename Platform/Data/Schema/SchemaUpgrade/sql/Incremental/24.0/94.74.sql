@@ -1,0 +1,3 @@
+{# This version changes no schema object. #}
+SELECT 1;
+go
