@@ -1,4 +1,4 @@
-{# What follows the creation of a table. Released steps use these macros, so their output must never change. #}
+{# Grants, comments, columns and keys of tables. Released steps use these macros, so their output must never change. #}
 
 {# One statement. #}
 {% macro grant_users(table) %}
@@ -43,5 +43,26 @@ BEGIN
 EXCEPTION
     WHEN OTHERS THEN
 END;
+go
+{% endmacro %}
+
+{# One statement for each line of the call block, which is a column's definition. #}
+{% macro add_columns(table) %}
+{% for column in caller().strip().splitlines() %}
+ALTER TABLE ZVAdminGroup.{{ table }} ADD {{ column.split() | join(' ') }};
+go
+{% endfor %}
+{% endmacro %}
+
+{# A key checked on commit. Unless told otherwise it is named after its column, which the parent names alike. #}
+{% macro foreign_key(table, column, parent, parent_column=none, name=none, not_null=false) %}
+ALTER TABLE ZVAdminGroup.{{ table }}
+    ADD {{ 'NOT NULL ' if not_null }}FOREIGN KEY {{ name or 'fkey_' ~ column }} ({{ column }})
+    REFERENCES ZVAdminGroup.{{ parent }} ({{ parent_column or column }}) CHECK ON COMMIT;
+{%- endmacro %}
+
+{# The same as one statement. #}
+{% macro add_foreign_key(table, column, parent) %}
+{{ foreign_key(table, column, parent, **kwargs) }}
 go
 {% endmacro %}
