@@ -5,8 +5,7 @@
 
 Util::Status DMSchemaUpgrade::DBSQLSchemaUpgrade_ZV_PreUpgrade_Cleanup(DBMgr::DMTransaction* transaction,
                                                                        CDBProgressCallback* progress) {
-    static_assert(Sql::kCleanup.empty() || Sql::kCleanup.size() == kCleanupWeight,
-                  "the weight must be the number of statements");
+    static_assert(Sql::kCleanup.size() == kCleanupWeight, "the weight must be the number of statements");
     static FrameState frame;
     return RunStatements(frame, {"ZV_PreUpgrade_Cleanup", Sql::kCleanup, true}, transaction, progress);
 }

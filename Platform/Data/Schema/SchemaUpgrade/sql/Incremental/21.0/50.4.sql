@@ -1,0 +1,3 @@
+{# A placeholder. #}
+SELECT 1;
+go

@@ -1,0 +1,3 @@
+{# A description for sites. #}
+ALTER TABLE ZVAdminGroup.abmc_site ADD description VARCHAR(101);
+go

@@ -1,0 +1,4 @@
+{# A placeholder. #}
+-- This statement is a replacement for abmc_txn_note table creation
+SELECT 1;
+go

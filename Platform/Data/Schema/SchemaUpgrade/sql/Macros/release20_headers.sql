@@ -1,0 +1,26 @@
+{# The transaction header tables of release 20.0. Released steps use this list, so it must never change. #}
+
+{% set headers = [
+    'abmc_bill_ccard_header',
+    'abmc_bill_check_header',
+    'abmc_bill_header',
+    'abmc_check_header',
+    'abmc_credit_cardcharge_header',
+    'abmc_credit_memo_header',
+    'abmc_customer_refund_header',
+    'abmc_deposit_header',
+    'abmc_estimate_header',
+    'abmc_general_journal_header',
+    'abmc_inventory_adjust_header',
+    'abmc_invoice_header',
+    'abmc_item_assembly_header',
+    'abmc_purchase_order_header',
+    'abmc_received_payment_header',
+    'abmc_sales_order_header',
+    'abmc_sales_receipt_header',
+    'abmc_statement_charge_header',
+    'abmc_transfer_header',
+    'es_liability_adjust_header',
+    'es_liability_payment_header',
+    'es_paycheck_header',
+] %}
