@@ -1,6 +1,7 @@
 #include "StandIn/Host/Host.h"
 #include "Util/Text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <gtest/gtest.h>
