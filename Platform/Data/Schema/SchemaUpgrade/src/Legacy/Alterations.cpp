@@ -37,10 +37,27 @@ void AddForeignKey(LegacyStep& step, const ForeignKey& key) {
     step.Send(ForeignKeyLines(key).c_str(), Skip(kAlreadyExists));
 }
 
+void AddAndTightenLoggingEach(LegacyStep& step, const char* table, const char* column, const char* type) {
+    step.SendPair(Util::Concat("alter table ", table, " add ", column, " ", type, " null default 0;"),
+                  Skip(kAlreadyExists),
+                  Util::Concat("alter table ", table, " alter ", column, " ", type, " not null default 0;"),
+                  Skip(kAlreadyExists), PairLog::Each);
+}
+
+void AddReference(LegacyStep& step, const ForeignKey& key) {
+    step.Send(Util::Concat("alter table ", key.table, " add ", key.column, " integer null;"), Skip(kAlreadyExists));
+    step.Send(ForeignKeyLine(key), Skip(kAlreadyExists));
+}
+
 void AddColumnByHelper(LegacyStep& step, const char* table, const char* column) {
     step.ExecuteWithSkip(Util::Concat("alter table ", table, " add ", column, ";"), kAlreadyExists);
 }
 
 void AddForeignKeyByHelper(LegacyStep& step, const ForeignKey& key) {
     step.ExecuteWithSkip(ForeignKeyLine(key), kAlreadyExists);
+}
+
+void RenameColumnByHelper(LegacyStep& step, const char* table, const char* oldName, const char* newName) {
+    step.ExecuteWithSkip2(Util::Concat("alter table ", table, " rename ", oldName, " to ", newName, ";"),
+                          kAlreadyExists, kColumnNotFound);
 }

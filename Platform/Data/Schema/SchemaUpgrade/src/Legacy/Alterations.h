@@ -29,6 +29,13 @@ void AddColumns(LegacyStep& step, const char* table, Names columns, const char* 
 void AddAndTighten(LegacyStep& step, const char* table, Names columns, const char* type, Keywords keywords);
 void AddForeignKey(LegacyStep& step, const ForeignKey& key);
 
+// Sent by the step itself, as built texts.
+void AddAndTightenLoggingEach(LegacyStep& step, const char* table, const char* column, const char* type);
+// Two groups: the key's column as a nullable integer, then the key, also where the column existed.
+void AddReference(LegacyStep& step, const ForeignKey& key);
+
 // Sent through the SQL helper.
 void AddColumnByHelper(LegacyStep& step, const char* table, const char* column);
 void AddForeignKeyByHelper(LegacyStep& step, const ForeignKey& key);
+// The old name being gone counts as done too: an earlier attempt at the upgrade may have renamed it.
+void RenameColumnByHelper(LegacyStep& step, const char* table, const char* oldName, const char* newName);

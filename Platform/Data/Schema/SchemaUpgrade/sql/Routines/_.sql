@@ -1,1 +1,0 @@
-{# Routines that steps install, one file per family. #}
