@@ -27,7 +27,7 @@ std::string LogIn(Company& company, const std::string& user, const std::string& 
                                    "connection_property('isolation_level')"))
             .at(0);
     } catch (const StandIn::Sql::Error& error) {
-        return std::to_string(error.SqlCode());
+        return std::to_string(error.Number());
     }
 }
 

@@ -1,6 +1,6 @@
 {# The lookup table of transaction types, the quantity heuristic, and the link routines under the schema's owner. #}
-{% from 'Macros/Routines/QuantityHeuristic.sql' import quantity_heuristic %}
-{% import 'Macros/Routines/TransactionLinks.sql' as links %}
+{% from 'Routines/QuantityHeuristic.sql' import quantity_heuristic %}
+{% import 'Routines/TransactionLinks.sql' as links %}
 
 DROP TABLE IF EXISTS ZVAdminGroup.abmc_lookup_txn_type;
 go

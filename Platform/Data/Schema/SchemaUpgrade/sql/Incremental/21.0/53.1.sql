@@ -1,5 +1,5 @@
 {# The functions that decide the inventory quantities of a line, and the columns that keep their results. #}
-{% from 'Macros/Routines/QuantityHeuristic.sql' import quantity_heuristic %}
+{% from 'Routines/QuantityHeuristic.sql' import quantity_heuristic %}
 
 CREATE OR REPLACE FUNCTION ZVAdminGroup.OpenTargetQuantity(
     IN is_manually_closed       BIT,

@@ -1,5 +1,5 @@
 {# The quantity heuristic heeds the item's type again. #}
-{% from 'Macros/Routines/QuantityHeuristic.sql' import quantity_heuristic %}
+{% from 'Routines/QuantityHeuristic.sql' import quantity_heuristic %}
 
 {{ quantity_heuristic(3) }}
 go

@@ -1,6 +1,6 @@
 {# Report users get their login procedure one by one; everybody else has the product's. #}
 {% from 'Macros/group_users.sql' import for_each_user %}
-{% from 'Macros/Routines/ReportLogin.sql' import report_login %}
+{% from 'Routines/ReportLogin.sql' import report_login %}
 
 REVOKE MEMBERSHIP IN GROUP ZVReportAdminGroup FROM ZVAdminGroup;
 go
