@@ -46,8 +46,9 @@ TEST(Cleanup, DropsEachKindOfObjectButNotItsNamesakeOfAnotherOwner) {
     EXPECT_THAT(company.Rows("SELECT USER_NAME(creator), table_name FROM SYS.SYSTAB WHERE table_name IN "
                              "('mv_search_data', 'mv_bill_sn', 'v_PriceRule', 'v_CustomFieldsForItems')"),
                 ElementsAre("ZVReportAdminGroup|v_PriceRule"));
-    EXPECT_THAT(company.Rows("SELECT 1 FROM SYS.SYSPROCEDURE WHERE proc_name IN ('GetCfInt', 'GetPriceRuleEntityPairs')"),
-                IsEmpty());
+    EXPECT_THAT(
+        company.Rows("SELECT 1 FROM SYS.SYSPROCEDURE WHERE proc_name IN ('GetCfInt', 'GetPriceRuleEntityPairs')"),
+        IsEmpty());
     EXPECT_THAT(company.Rows("SELECT event_name FROM SYS.SYSEVENT"), IsEmpty());
 }
 

@@ -49,8 +49,9 @@ TEST(SearchTerms, AUsersListGrowsTwentyBeyondTheMaximumAndIsThenCutToTheLatest) 
 
     search("sam", 24);
 
-    EXPECT_THAT(company.Rows("SELECT user_id, search_term_string FROM abmc_last_searched_terms ORDER BY search_term_id"),
-                ElementsAre("kim|term 1", "sam|term 2", "sam|term 23", "sam|term 24"));
+    EXPECT_THAT(
+        company.Rows("SELECT user_id, search_term_string FROM abmc_last_searched_terms ORDER BY search_term_id"),
+        ElementsAre("kim|term 1", "sam|term 2", "sam|term 23", "sam|term 24"));
 }
 
 std::string Whole(Company& company, const std::string& call) {

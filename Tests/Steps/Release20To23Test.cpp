@@ -29,8 +29,9 @@ TEST(DirectDeposit, MovesFromTheSideTablesToVendorsAndChecks) {
     const auto expectMoved = [&] {
         const std::string columns =
             "SELECT is_dd_payment_method, direct_deposit_status, direct_deposit_guid, vendor_bank_account_id ";
-        EXPECT_THAT(company.Rows(columns + "FROM abmc_check_header WHERE transaction_id IN (5, 27) ORDER BY transaction_id"),
-                    ElementsAre("1|2|c5|9", "0|NULL|NULL|NULL"));
+        EXPECT_THAT(
+            company.Rows(columns + "FROM abmc_check_header WHERE transaction_id IN (5, 27) ORDER BY transaction_id"),
+            ElementsAre("1|2|c5|9", "0|NULL|NULL|NULL"));
         EXPECT_EQ(company.Value(columns + "FROM abmc_bill_check_header"), "1|2|c13|9");
         EXPECT_THAT(company.Rows("SELECT vendor_guid, is_vendor_dd_enabled_bool, is_email_required_bool "
                                  "FROM abmc_vendor_user ORDER BY vendor_id"),
@@ -63,7 +64,8 @@ TEST(Sites, ExistingRowsGetTheirListIdentifiers) {
     Company company = Company::Before("54.5");
     Insert(company, "abmc_site", {{"site_id", "5"}, {"timestamp_tms", "77"}});
     Insert(company, "abmc_site", {{"site_id", "171"}});
-    Insert(company, "abmc_item_site", {{"item_site_id", "268435482"}, {"site_id", "5"}, {"timestamp_tms", "1101859200"}});
+    Insert(company, "abmc_item_site",
+           {{"item_site_id", "268435482"}, {"site_id", "5"}, {"timestamp_tms", "1101859200"}});
     // As after an attempt that stopped within the second statement.
     company.Execute("ALTER TABLE abmc_item_site ADD list_ident VARCHAR(65) NULL");
 

@@ -70,10 +70,11 @@ TEST(ReportAccess, DirectMembersJoinTheReportGroupAndGetTheReportLogin) {
     EXPECT_EQ(LogIn(company, hostile, "On"), kSetUp);
     TakeMessages(company);
     EXPECT_EQ(LogIn(company, "early", "Off"), std::to_string(kRefused));
-    EXPECT_THAT(TakeMessages(company),
-                ElementsAre("Error: ODBC users can connect in multi-user hosting mode only. Please, open Ledgerfold, go "
-                            "to the File\\Utilities menu and turn the multi-user hosting on and then execute "
-                            "File\\Switch to Multi-User mode."));
+    EXPECT_THAT(
+        TakeMessages(company),
+        ElementsAre("Error: ODBC users can connect in multi-user hosting mode only. Please, open Ledgerfold, go "
+                    "to the File\\Utilities menu and turn the multi-user hosting on and then execute "
+                    "File\\Switch to Multi-User mode."));
 }
 
 TEST(ReportAccess, ReportUsersConnectionsAreDroppedWithThoseOfOutsideApplications) {
@@ -137,11 +138,11 @@ TEST(ReportAccess, AReportUserReadsLinksAndTypeNamesAfterTheUpgrade) {
     AddUser(company, "reporter", "ZVReportAdminGroup");
     auto reporter = company.Database().LogIn("reporter", "secret");
 
-    EXPECT_THAT(RowsOf(reporter.Execute("SELECT transaction_1_id, transaction_2_id, target_1_id, target_2_id, link_type, "
-                                        "transaction_1_view, transaction_2_view, amount_amt "
-                                        "FROM ZVAdminGroup.v_link_by_type(20, 3) ORDER BY link_id")),
-                ElementsAre("8|9|81|91|20|27|4|1.00000", "16|17|160|170|3|4|6|75.00000",
-                            "17|16|170|160|3|6|4|-75.00000"));
+    EXPECT_THAT(
+        RowsOf(reporter.Execute("SELECT transaction_1_id, transaction_2_id, target_1_id, target_2_id, link_type, "
+                                "transaction_1_view, transaction_2_view, amount_amt "
+                                "FROM ZVAdminGroup.v_link_by_type(20, 3) ORDER BY link_id")),
+        ElementsAre("8|9|81|91|20|27|4|1.00000", "16|17|160|170|3|4|6|75.00000", "17|16|170|160|3|6|4|-75.00000"));
     EXPECT_THAT(RowsOf(reporter.Execute("SELECT COUNT(*) FROM v_lookup_txn_type")), ElementsAre("26"));
     EXPECT_EQ(reporter.Execute("SELECT * FROM ZVAdminGroup.abmc_transaction_link").code, -121);
 }

@@ -11,7 +11,8 @@ void InsertFilling(Company& company, const std::string& table, ColumnValues valu
                            WHEN coltype IN ('date', 'timestamp') THEN STRING('''', 1900 + colno, '-01-01''')
                            ELSE STRING('''', colno, '''') END
           FROM SYS.SYSCOLUMNS
-         WHERE tname = ')" + table + "' AND " + condition);
+         WHERE tname = ')" + table + "' AND " +
+                                       condition);
     for (const std::string& filler : fillers)
         values.emplace(filler.substr(0, filler.find('|')), filler.substr(filler.find('|') + 1));
 
