@@ -13,6 +13,8 @@ Wording WordingOf(Spacing spacing) {
     switch (spacing) {
     case Spacing::Tab:
         return {"S2S %s: Starting\tupdate process ...", "S2S %s: Update process completed\twith status: %s"};
+    case Spacing::TabAtStart:
+        return {WordingOf(Spacing::Tab).start, WordingOf(Spacing::Blank).closing};
     case Spacing::Padded:
         return {"S2S %s: Starting      update process ...", "S2S %s: Update process completed  with status: %s"};
     case Spacing::Blank:
@@ -33,7 +35,7 @@ LegacyStep::LegacyStep(DBMgr::DMTransaction* transaction, CDBProgressCallback* p
         m_trace.Log(WordingOf(frame.spacing).start, tag);
 }
 
-Util::Status LegacyStep::Finish() {
+Util::Status LegacyStep::Finish(const Util::Status& success) {
     if (m_session.sqlca == nullptr)
         return m_trace.Report(Util::Status::GetNullArgument());
     if (m_frame.commits)
@@ -46,7 +48,7 @@ Util::Status LegacyStep::Finish() {
         dbpp_rollback(m_session.sqlca, 0);
         m_session.Result();
     }
-    return m_trace.Report(m_failed ? Util::Status::GetFailed() : Util::Status::GetSucceeded());
+    return m_trace.Report(m_failed ? Util::Status::GetFailed() : success);
 }
 
 Util::Status LegacyStep::FinishEmpty() {
@@ -96,6 +98,15 @@ bool LegacyStep::Judge(Rule rule) {
 void LegacyStep::Commit() {
     if (Ok() && !m_session.Commit())
         Fail();
+}
+
+std::int32_t LegacyStep::Count(const char* select) {
+    if (m_failed)
+        return 0;
+    std::int32_t count = 0;
+    SQLDA output = Sql::Descriptor(Sql::IntegerVariable(count));
+    dbpp_prepare_exec_drop(m_session.sqlca, select, nullptr, &output);
+    return Judge() ? count : 0;
 }
 
 Util::TString LegacyStep::Qualified(const char* name) const {
@@ -153,6 +164,15 @@ void LegacyStep::CreateTable(const char* table, const char* columns) {
         Fail();
 }
 
+void LegacyStep::AlterProcedure(const char* name, const Sql::Text& definition) {
+    Send(Util::Concat("alter procedure ", Qualified(name), definition.Join()));
+}
+
+void LegacyStep::SkipGroup() {
+    if (BeginGroup())
+        m_session.LogSkipped();
+}
+
 void LegacyStep::GetSchemaOwner() {
     if (BeginGroup() &&
         !DMSchemaUpgrade::GetSchemaOwner(m_transaction, m_owner.data(), m_owner.size(), m_session.label, m_session.tag))
@@ -181,4 +201,8 @@ void LegacyStep::CreateOrReplaceObject(DMSchemaUpgrade::StoredObjectType kind, c
     if (BeginGroup() && !DMSchemaUpgrade::CreateOrReplaceObject(m_transaction, kind, m_owner.data(), name, body.text,
                                                                 m_session.label, m_session.tag))
         Fail();
+}
+
+void LegacyStep::CreateOrReplaceProcedure(const char* name, const Sql::Text& definition) {
+    CreateOrReplaceObject(DMSchemaUpgrade::StoredObjectType::Procedure, name, definition.Join());
 }

@@ -37,7 +37,7 @@ struct Statement {
 };
 
 // What separates the words of a step's first and last log line.
-enum class Spacing { Blank, Tab, Padded };
+enum class Spacing { Blank, Tab, TabAtStart, Padded };
 
 struct Frame {
     Spacing spacing = Spacing::Tab;
@@ -73,6 +73,10 @@ public:
     void LockAndSend(Statement lock, Statement statement, Rule rule);
     // Creates the owner's table and, unless it exists, grants on it.
     void CreateTable(const char* table, const char* columns);
+    // `definition` is what follows the name of the owner's procedure: its parameter list and body.
+    void AlterProcedure(const char* name, const Sql::Text& definition);
+    // Sends nothing: the step has found the group's work done.
+    void SkipGroup();
 
     // Groups that go through the SQL helpers. Each takes one tick and the next label.
     void GetSchemaOwner();
@@ -80,10 +84,13 @@ public:
     void ExecuteWithSkip2(Statement statement, std::int32_t accepted1, std::int32_t accepted2);
     void CreateTableByHelper(const char* table, const char* columns);
     void CreateOrReplaceObject(DMSchemaUpgrade::StoredObjectType kind, const char* name, Statement body);
+    void CreateOrReplaceProcedure(const char* name, const Sql::Text& definition);
 
     // No tick and no label.
     void Commit();
-    Util::Status Finish();
+    // The number that `select` yields; 0 once the step has failed.
+    std::int32_t Count(const char* select);
+    Util::Status Finish(const Util::Status& success = Util::Status::GetSucceeded());
     // Ends a step that only holds a version's place: the closing line, then its one tick.
     Util::Status FinishEmpty();
 
