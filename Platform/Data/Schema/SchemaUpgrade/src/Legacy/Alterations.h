@@ -8,7 +8,7 @@
 
 using Names = std::initializer_list<const char*>;
 
-// On one column. It restricts updates and deletes, and is checked on commit.
+// It restricts updates and deletes, and is checked on commit.
 struct ForeignKey {
     const char* table;
     const char* name;

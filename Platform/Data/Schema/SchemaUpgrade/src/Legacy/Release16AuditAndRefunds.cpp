@@ -1,4 +1,5 @@
 // Release 16.0, versions 0.1 to 0.3: the audit trail, customer refunds and the first mandatory columns.
+#include "Legacy/Alterations.h"
 #include "Legacy/Release16.h"
 
 namespace {
@@ -160,30 +161,28 @@ constexpr const char* kCountRebuiltAuditLineTables =
     "select count(*) from sys.syscolumns\n"
     " where tname = 'abmc_audit_lineitem' and cname = 'target_line_num' and in_primary_key = 'Y'";
 
-void AddForeignKey(LegacyStep& step, const char* table, const char* name, const char* columns, const char* parent) {
-    const Util::TString text =
-        Util::Concat("alter table ", table, "\n add foreign key ", name, " (", columns, ")\n references ", parent, " (",
-                     columns, ")\n on update restrict\n on delete restrict\n check on commit");
-    step.Send(text.c_str(), Skip(kAlreadyExists));
+// A key whose columns have the same names in both tables.
+void AddKey(LegacyStep& step, const char* table, const char* name, const char* columns, const char* parent) {
+    AddForeignKey(step, {table, name, columns, parent, columns});
 }
 
 void AddAuditKeys(LegacyStep& step) {
-    AddForeignKey(step, "abmc_audit_header", "fk_transaction_id_revision_num_target_id",
-                  "transaction_id, revision_num, target_id", "abmc_audit_lineitem");
-    AddForeignKey(step, "abmc_audit_lineitem", "fk_transaction_id_revision_num", "transaction_id, revision_num",
-                  "abmc_audit_header");
+    AddKey(step, "abmc_audit_header", "fk_transaction_id_revision_num_target_id",
+           "transaction_id, revision_num, target_id", "abmc_audit_lineitem");
+    AddKey(step, "abmc_audit_lineitem", "fk_transaction_id_revision_num", "transaction_id, revision_num",
+           "abmc_audit_header");
 }
 
 void AddRefundKeys(LegacyStep& step) {
     constexpr const char* kHeader = "abmc_customer_refund_header";
     constexpr const char* kLines = "abmc_customer_refund_lineitem";
-    AddForeignKey(step, kHeader, "fkey_customer_id", "customer_id", "abmc_customer_user");
-    AddForeignKey(step, kHeader, "fkey_payment_method_id", "payment_method_id", "abmc_payment_method");
-    AddForeignKey(step, kHeader, "fkey_target_id", "target_id", kLines);
-    AddForeignKey(step, kLines, "fkey_customer_id", "customer_id", "abmc_customer_user");
-    AddForeignKey(step, kLines, "fkey_payment_method_id", "payment_method_id", "abmc_payment_method");
-    AddForeignKey(step, kLines, "fkey_transaction_id", "transaction_id", kHeader);
-    AddForeignKey(step, kLines, "fkey_vendor_id", "vendor_id", "abmc_vendor_user");
+    AddKey(step, kHeader, "fkey_customer_id", "customer_id", "abmc_customer_user");
+    AddKey(step, kHeader, "fkey_payment_method_id", "payment_method_id", "abmc_payment_method");
+    AddKey(step, kHeader, "fkey_target_id", "target_id", kLines);
+    AddKey(step, kLines, "fkey_customer_id", "customer_id", "abmc_customer_user");
+    AddKey(step, kLines, "fkey_payment_method_id", "payment_method_id", "abmc_payment_method");
+    AddKey(step, kLines, "fkey_transaction_id", "transaction_id", kHeader);
+    AddKey(step, kLines, "fkey_vendor_id", "vendor_id", "abmc_vendor_user");
 }
 
 // Only some files have refund tables yet, and theirs are of an older layout.

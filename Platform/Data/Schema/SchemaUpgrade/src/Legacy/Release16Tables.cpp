@@ -1,4 +1,5 @@
 // Release 16.0, versions 0.10 to 9.0: the steps that change tables and their rows.
+#include "Legacy/Alterations.h"
 #include "Legacy/Release16.h"
 
 namespace {
@@ -51,9 +52,7 @@ DEFINE_LEGACY_STEP(ToTenth160) {
     LegacyStep step(transaction, progress, "160.0.10", kRelease16);
     step.Send("alter table es_liability_payment_header add other_id integer", Skip(kAlreadyExists));
     step.Send("alter table es_liability_payment_header add transaction_name_type smallint", Skip(kAlreadyExists));
-    step.Send("alter table es_liability_payment_header\n add foreign key fkey_other_id (other_id)\n"
-              " references abmc_other_user (other_id)\n on update restrict\n on delete restrict\n check on commit",
-              Skip(kAlreadyExists));
+    AddForeignKey(step, {"es_liability_payment_header", "fkey_other_id", "other_id", "abmc_other_user", "other_id"});
     step.LookUpOwner({.commits = false});
     step.CreateTable("abmc_domain_state", kDomainStateColumns);
     step.Send("alter table abmc_customer_user add root_id integer", Skip(kAlreadyExists));

@@ -1,6 +1,6 @@
 // Releases 17.0 and 18.0, versions 21.1 to 27.0: the challenge phrase, and the login, metadata, validation and
 // record-number procedures.
-#include "Legacy/LegacyStep.h"
+#include "Legacy/Alterations.h"
 #include "Sql/Routines.h"
 
 namespace {
@@ -34,6 +34,11 @@ DEFINE_LEGACY_STEP(To52_170) {
     return step.Finish();
 }
 
+// 22.0
+DEFINE_LEGACY_STEP(To53_170) {
+    return LegacyStep(transaction, progress, "170.12.1", {.logsStart = false}).FinishEmpty();
+}
+
 // 22.1
 DEFINE_LEGACY_STEP(To54_170) {
     LegacyStep step(transaction, progress, "170.12.2");
@@ -61,15 +66,10 @@ DEFINE_LEGACY_STEP(To61_170) {
               Skip(kColumnNotFound, kForeignKeyNotFound));
     step.Send("alter table es_enrollment\n delete foreign key fkey_customer_id",
               Skip(kColumnNotFound, kForeignKeyNotFound));
-    step.ExecuteWithSkip("ALTER TABLE abmc_credit_cardcharge_header"
-                         " ADD FOREIGN KEY FK_ABMC_CRE_FKEY_SALE_ABMC_SAL (tax_code_id)"
-                         " REFERENCES abmc_sales_tax_code (sales_tax_code_id)"
-                         " ON UPDATE RESTRICT ON DELETE RESTRICT CHECK ON COMMIT;",
-                         kAlreadyExists);
-    step.ExecuteWithSkip("ALTER TABLE es_enrollment ADD FOREIGN KEY fkey_account_id (bank_account_id)"
-                         " REFERENCES abmc_account_user (account_id)"
-                         " ON UPDATE RESTRICT ON DELETE RESTRICT CHECK ON COMMIT;",
-                         kAlreadyExists);
+    AddForeignKeyByHelper(step, {"abmc_credit_cardcharge_header", "FK_ABMC_CRE_FKEY_SALE_ABMC_SAL", "tax_code_id",
+                                 "abmc_sales_tax_code", "sales_tax_code_id"});
+    AddForeignKeyByHelper(step,
+                          {"es_enrollment", "fkey_account_id", "bank_account_id", "abmc_account_user", "account_id"});
     step.ExecuteWithSkip("ALTER TABLE abmc_site alter contact varchar(42);", kAlreadyExists);
     step.ExecuteWithSkip("ALTER TABLE es_payment_template alter agency_account_number varchar(21);", kAlreadyExists);
     return step.Finish();

@@ -37,10 +37,8 @@ void CreateBackupLogin(LegacyStep& step) {
 }
 
 void EquipBackupLogin(LegacyStep& step) {
-    for (const char* grant : kBackupLoginGrants) {
-        if (step.BeginGroup() && step.Run(grant))
-            step.Session().LogCompleted(kFollowUpSuffix);
-    }
+    for (const char* grant : kBackupLoginGrants)
+        step.Send(grant, kExact, kFollowUpSuffix);
     if (!step.BeginGroup())
         return;
     dbpp_setoption(step.Session().sqlca, "archive_login", "login_procedure", "ZVAdminGroup.CreateDBBackup");
@@ -109,10 +107,7 @@ DEFINE_LEGACY_STEP(To2_190_MorvelOct08) {
     step.GetSchemaOwner();
     step.CreateOrReplaceProcedure("DropConnectionsFromExternalApps", Sql::kDropConnectionsFromExternalApps);
     ListBackupLoginForDropping(step);
-    step.BeginGroup();
-    step.Commit();
-    if (step.Ok())
-        step.Session().LogCompleted();
+    step.CommitAsGroup();
     return step.Finish();
 }
 
