@@ -37,8 +37,9 @@ MESSAGE {{ 'msgPre, ' if prefixed else '' }}'EXCEPTION: Exception occurred in {{
 {%- endmacro %}
 
 {# Runs the caller's statements for each connection but the pool's probes, with its user in userName.
-   Needs the variables connId, connName and userName; LEAVE idLoop ends the walk. #}
-{% macro each_live_connection() %}
+   Needs the variables connId, connName and userName; LEAVE idLoop ends the walk. `margin` is the call's indentation. #}
+{% macro each_live_connection(margin) %}
+{% filter indent(margin, first=true) %}
 SET connId = NEXT_CONNECTION(NULL);
 idLoop: LOOP
     IF connId IS NULL THEN
@@ -47,8 +48,9 @@ idLoop: LOOP
     SET connName = ISNULL(connection_property('name', connId), '');
     IF NOT (LENGTH(connName) > 0 AND LOCATE(connName, 'ZVConnectionPool-Probe') > 0) THEN
         SET userName = connection_property('UserId', connId);
-{{ caller() }}
+        {{ caller() | trim | replace('\n' ~ ' ' * (margin - 4), '\n') }}
     END IF;
     SET connId = NEXT_CONNECTION(connId);
 END LOOP idLoop;
+{% endfilter %}
 {% endmacro %}

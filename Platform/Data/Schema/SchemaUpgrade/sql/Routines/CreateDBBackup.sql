@@ -45,7 +45,7 @@ BEGIN
     IF EXISTS (SELECT 1 FROM connection_name_temp_table) THEN
         CALL ZVAdminGroup.SetDBSemaphore(msgPre);
         SET otherUsers = 0;
-        {% call each_live_connection() %}
+        {% call each_live_connection(8) %}
             IF userName <> 'archive_login' THEN
                 SET otherUsers = 1;
                 LEAVE idLoop;

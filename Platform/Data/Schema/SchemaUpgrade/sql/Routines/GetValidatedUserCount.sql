@@ -14,7 +14,7 @@ BEGIN
     CALL SetDBSemaphore(msgPre);
     FOR l1 AS c1 CURSOR FOR SELECT user_name AS aUser FROM abmc_current_users DO
         SET activeConCnt = 0;
-        {% call each_live_connection() %}
+        {% call each_live_connection(8) %}
             IF userName = aUser THEN
                 SET activeConCnt = activeConCnt + 1;
             END IF;

@@ -21,7 +21,7 @@ BEGIN
     {% endif %}
 
     SET usrActiveConCnt = 0;
-    {% call each_live_connection() %}
+    {% call each_live_connection(4) %}
         IF userName = thisUser THEN
             SET usrActiveConCnt = usrActiveConCnt + 1;
         END IF;

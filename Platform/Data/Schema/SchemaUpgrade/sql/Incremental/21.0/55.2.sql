@@ -5,7 +5,8 @@ ALTER PROCEDURE ZVAdminGroup.GenerateDSNFileCmd()
 {{ generate_dsn_file((55, 2)) }}
 go
 
-ALTER PROCEDURE ZVReportAdminGroup.LoginProc{{ report_login(2) }}
+ALTER PROCEDURE ZVReportAdminGroup.LoginProc()
+{{ report_login(2) }}
 go
 
 ALTER TABLE ZvAdminGroup.cf_pref_attribute_value ADD pref_attribute_value_id INTEGER NOT NULL DEFAULT AUTOINCREMENT;
