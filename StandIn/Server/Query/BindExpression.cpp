@@ -1,4 +1,6 @@
 // Binds values and conditions.
+#include <algorithm>
+
 #include "StandIn/Server/Error.h"
 #include "StandIn/Server/Query/Binder.h"
 #include "StandIn/Server/Query/Functions.h"
@@ -159,7 +161,17 @@ TermPtr Binder::BindNode(const Ast::IfValue& node, const Scope& scope) {
 
 TermPtr Binder::BindNode(const Ast::Comparison& node, const Scope& scope) {
     const Terms bound = Bind({node.left, node.right}, scope);
-    return MakeComparison(node.op, bound[0], bound[1]);
+    const TermPtr comparison = MakeComparison(node.op, bound[0], bound[1]);
+
+    // SQLite indexes columns, not expressions: a join of two computed values is quadratic unless one of them is stored.
+    const auto computed = [](const TermPtr& side) {
+        return side->inputCount > 0 && (side->kind != Term::Kind::Column || !side->computedBy.empty());
+    };
+    if (node.op == Comparison::Equal && std::ranges::all_of(comparison->operands, computed)) {
+        for (const TermPtr& side : comparison->operands)
+            m_plan.Materialize(side->computedBy);
+    }
+    return comparison;
 }
 
 TermPtr Binder::BindNode(const Ast::Logical& node, const Scope& scope) {

@@ -136,8 +136,14 @@ std::string Binder::AddStoredTable(const TablePtr& table, const std::string& ali
 
 std::string Binder::AddRelation(const Relation& relation, const std::string& alias, Scope& scope) {
     const std::string sqlName = m_plan.NewName();
-    const auto read = [columns = relation.columns, sqlName, level = scope.level](std::size_t position) {
-        return MakeColumn(columns[position].name, columns[position].type, sqlName + '.' + ColumnAlias(position), level);
+    const auto read = [columns = relation.columns, computedBy = relation.computedBy, sqlName,
+                       level = scope.level](std::size_t position) {
+        return MakeTerm({.kind = Term::Kind::Column,
+                         .type = columns[position].type,
+                         .name = columns[position].name,
+                         .spelling = sqlName + '.' + ColumnAlias(position),
+                         .level = level,
+                         .computedBy = position < computedBy.size() ? computedBy[position].value_or("") : ""});
     };
     AddSource(scope, {alias, relation.columns, read, sqlName});
     scope.joinedTables += std::max<std::size_t>(relation.joinedTables, 1);
@@ -244,7 +250,8 @@ std::string Binder::BindTable(const Ast::ProcedureTable& table, Scope& scope, bo
     core.clauses = " FROM " + AddKeptRows(numbers, columns, alias, own);
     ExpandStar("", own, core);
     Relation relation = Finish(std::move(core));
-    m_plan.Hoist(relation, m_plan.NewName(), true);
+    m_plan.Hoist(relation, m_plan.NewName());
+    m_plan.Materialize(relation.sql);
     return AddRelation(relation, alias, scope);
 }
 

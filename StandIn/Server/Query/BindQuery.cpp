@@ -238,6 +238,9 @@ std::string Binder::WhereClause(const Ast::ExprPtr& condition, const Scope& scop
 
 Relation Binder::Finish(SelectCore core, const Ordering& ordering) {
     Relation relation{"", ColumnsOf(core), core.unnamed, core.joinedTables};
+    for (const TermPtr& item : core.items)
+        relation.computedBy.push_back(item->kind == Term::Kind::Column ? std::optional(item->computedBy)
+                                                                       : std::nullopt);
 
     // Sort keys become further columns, because SQLite's ORDER BY cannot read the queries around it.
     std::string order = Joined(ordering.keys, ", ", [&](const SortKey& key) {
@@ -338,6 +341,7 @@ Relation Binder::BindSetOperation(const Ast::Query& query, const Scope* outer, C
     const bool recursive = std::ranges::any_of(iterations, [](const TermPtr& term) { return term != nullptr; });
     if (recursive)
         relation.columns = self->relation.columns;
+    relation.computedBy.resize(relation.columns.size());
     for (std::size_t i = 0; i < arms.size(); ++i) {
         for (std::size_t column = 0; column < relation.columns.size(); ++column)
             arms[i].items[column] = Encoded(arms[i].items[column], relation.columns[column].type);

@@ -1,6 +1,8 @@
 // Writes terms and common tables as SQLite's SQL.
 #include "StandIn/Server/Query/Plan.h"
 
+#include <utility>
+
 namespace StandIn::Sql {
 namespace {
 
@@ -61,18 +63,27 @@ std::string Plan::NewName() {
     return 'q' + std::to_string(++m_names);
 }
 
-void Plan::Hoist(Relation& relation, const std::string& name, bool materialized) {
-    materialized |= relation.joinedTables > kMaxMergedTables;
-    m_commonTables +=
-        (m_commonTables.empty() ? "WITH " : ",\n") + name + (materialized ? " AS MATERIALIZED (" : " AS (");
-    m_commonTables += relation.sql + ')';
-    relation.sql = name;
-    if (materialized)
+void Plan::Hoist(Relation& relation, const std::string& name) {
+    m_commonTables.emplace_back(name, std::exchange(relation.sql, name));
+    for (std::optional<std::string>& table : relation.computedBy)
+        table = table.value_or(name);
+    if (relation.joinedTables > kMaxMergedTables) {
+        Materialize(name);
         relation.joinedTables = 1;
+    }
+}
+
+void Plan::Materialize(const std::string& name) {
+    m_materialized.insert(name);
 }
 
 std::string Plan::Statement(const std::string& select) const {
-    return m_commonTables + '\n' + select;
+    std::string sql;
+    for (const auto& [name, query] : m_commonTables) {
+        sql.append(sql.empty() ? "WITH " : ",\n").append(name);
+        sql.append(m_materialized.contains(name) ? " AS MATERIALIZED (" : " AS (").append(query).append(")");
+    }
+    return sql + '\n' + select;
 }
 
 std::int64_t Plan::Keep(Row row) {

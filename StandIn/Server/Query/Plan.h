@@ -2,6 +2,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,8 +16,9 @@ namespace StandIn::Sql {
 struct Relation {
     std::string sql;
     std::vector<ResultColumn> columns;
-    std::vector<std::size_t> unnamed{}; // the columns that are expressions without an alias
-    std::size_t joinedTables = 0;       // that SQLite would merge into a query that reads this one
+    std::vector<std::size_t> unnamed{};                   // the columns that are expressions without an alias
+    std::size_t joinedTables = 0;                         // that SQLite would merge into a query that reads this one
+    std::vector<std::optional<std::string>> computedBy{}; // as Term::computedBy; nothing for what it computes itself
 };
 
 std::string ColumnAlias(std::size_t position);
@@ -38,7 +41,8 @@ public:
 
     // Makes the relation one of the common tables that head the statement, since SQLite's parser cannot nest deeply,
     // and leaves the name of that table as its `sql`.
-    void Hoist(Relation& relation, const std::string& name, bool materialized = false);
+    void Hoist(Relation& relation, const std::string& name);
+    void Materialize(const std::string& name); // keeps SQLite from merging a hoisted table into its readers
     std::string Statement(const std::string& select) const;
 
     std::map<ObjectId, Relation>& Views() { return m_views; } // those hoisted so far
@@ -57,7 +61,8 @@ private:
     void AppendInputs(const Term& term, std::string& sql);
 
     int m_names = 0;
-    std::string m_commonTables;
+    std::vector<std::pair<std::string, std::string>> m_commonTables; // name and SQL
+    std::set<std::string> m_materialized;
     std::map<ObjectId, Relation> m_views;
     Row m_parameters;
     Terms m_callbacks;

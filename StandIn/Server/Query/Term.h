@@ -52,12 +52,13 @@ struct Term {
 
     Kind kind = Kind::Call;
     Type type{};
-    std::string name{};     // of the column or the operation
-    Terms operands{};       // of a subquery, what it reads of the queries around it
-    Function function{};    // how it is computed here, if it can be
-    std::string spelling{}; // how SQLite computes it, if it can: "$" is the next operand, "#" this term's number
-    Value value{};          // of a constant
-    int level = 0;          // of a column: how deeply its query is nested
+    std::string name{};       // of the column or the operation
+    Terms operands{};         // of a subquery, what it reads of the queries around it
+    Function function{};      // how it is computed here, if it can be
+    std::string spelling{};   // how SQLite computes it, if it can: "$" is the next operand, "#" this term's number
+    Value value{};            // of a constant
+    int level = 0;            // of a column: how deeply its query is nested
+    std::string computedBy{}; // of a column that no table stores: the common table that computes it
     std::function<std::unique_ptr<Accumulator>()> accumulator{};
 
     // Set by MakeTerm.
