@@ -193,8 +193,6 @@ TermPtr Binder::BindNode(const Ast::Between& node, const Scope& scope) {
 }
 
 TermPtr Binder::BindNode(const Ast::Like& node, const Scope& scope) {
-    if (node.kind != Ast::Like::Kind::Like)
-        throw Error(kNotImplemented, "REGEXP and SIMILAR TO are not implemented");
     Terms operands = Bind({node.value, node.pattern}, scope);
     if (node.escape)
         operands.push_back(Bind(*node.escape, scope));

@@ -271,8 +271,6 @@ std::string Binder::AddKeptRows(const std::string& numbers, const std::vector<Re
 }
 
 std::string Binder::BindTable(const Ast::Join& join, Scope& scope, bool lateral) {
-    if (join.natural)
-        throw Error(kNotImplemented, "NATURAL JOIN is not implemented");
     const bool applies = join.kind == JoinKind::CrossApply || join.kind == JoinKind::OuterApply;
     const bool keepsLeft =
         join.kind == JoinKind::Left || join.kind == JoinKind::Full || join.kind == JoinKind::OuterApply;

@@ -38,14 +38,12 @@ Grammar::StatementNode Grammar::AlterStatement() {
 
     const ObjectKind kind = KindOfObject();
     QualifiedName name = ObjectName();
-    std::optional<Action> action = AcceptOneOf<Action>({{"set hidden", Action::SetHidden}});
-    if (!action && kind == ObjectKind::MaterializedView)
-        action = ExpectOneOf<Action>({{"immediate refresh", Action::ImmediateRefresh},
-                                      {"manual refresh", Action::ManualRefresh},
-                                      {"enable", Action::Enable},
-                                      {"disable", Action::Disable}});
-    if (action)
-        return Definition{AlterObject{kind, std::move(name), *action}};
+    if (Accept("set hidden"))
+        return Definition{AlterObject{kind, std::move(name), Action::SetHidden}};
+    if (kind == ObjectKind::MaterializedView) {
+        Expect("immediate refresh");
+        return Definition{AlterObject{kind, std::move(name), Action::ImmediateRefresh}};
+    }
     return Definition{ObjectDefinition(kind, CreateMode::Alter, std::move(name), start)};
 }
 
@@ -126,8 +124,7 @@ CreateRoutine Grammar::RoutineDefinition(CreateRoutine definition, bool isFuncti
         routine.returns = DataType();
     }
     RoutineClauses(routine);
-    routine.transactSql = Accept("as");
-    routine.body = RoutineBody(routine.transactSql);
+    routine.body = RoutineBody(Accept("as"));
 
     definition.routine = std::make_shared<const Routine>(std::move(routine));
     definition.source = TextSince(start);

@@ -46,7 +46,6 @@ struct ColumnDefinition {
     std::optional<TypeName> type; // absent only in AlterColumn
     std::optional<bool> nullable;
     std::optional<ColumnDefault> defaultValue; // IDENTITY is Autoincrement
-    StoredExpr compute;
     std::vector<Constraint> constraints;
 };
 
@@ -70,12 +69,11 @@ struct AlterTable {
     struct AddConstraint {
         Constraint constraint;
     };
-    // ALTER or MODIFY, SET DEFAULT and SET COMPUTE included; what is not named stays.
+    // ALTER or MODIFY, SET DEFAULT included; what is not named stays.
     struct AlterColumn {
         ColumnDefinition column;
         bool dropDefault = false;
         bool dropCheck = false;
-        bool dropCompute = false;
     };
     struct DropColumn {
         std::string name;
@@ -102,9 +100,7 @@ struct CreateIndex {
     QualifiedName table;
     std::vector<IndexColumn> columns;
     bool unique = false;
-    bool clustered = false;
     bool ifNotExists = false;
-    bool text = false; // CREATE TEXT INDEX
 };
 
 enum class CreateMode { Create, OrReplace, Alter };
@@ -131,14 +127,12 @@ struct Parameter {
 
 struct Routine {
     bool isFunction = false;
-    bool transactSql = false;
     bool invokerRights = false; // SQL SECURITY INVOKER
     bool resumes = false;       // ON EXCEPTION RESUME
     std::vector<Parameter> parameters;
     std::vector<ProcedureTable::Column> result;
     std::optional<TypeName> returns;
-    StatementPtr body; // null for EXTERNAL NAME
-    std::string externalName;
+    StatementPtr body;
 };
 
 struct CreateRoutine {
@@ -155,7 +149,6 @@ struct CreateEvent {
     QualifiedName name;
     std::string type;     // as written, e.g. "Disconnect"
     std::string schedule; // as written
-    ExprPtr where;
     std::optional<bool> enabled;
     StatementPtr handler;
     std::string source;
@@ -177,18 +170,15 @@ enum class ObjectKind {
     MaterializedView,
     Column,
     Index,
-    TextIndex,
     ForeignKey,
     Procedure,
     Function,
-    Trigger,
     Event,
     Sequence,
-    Domain,
     User
 };
 
-// DROP INDEX [[owner.]table.]name and DROP TEXT INDEX name ON table set `table`.
+// DROP INDEX [[owner.]table.]name sets `table`.
 struct Drop {
     ObjectKind kind{};
     QualifiedName name;
@@ -198,7 +188,7 @@ struct Drop {
 
 // ALTER VIEW, MATERIALIZED VIEW, PROCEDURE, FUNCTION or EVENT without a new definition, and REFRESH.
 struct AlterObject {
-    enum class Action { SetHidden, Enable, Disable, Recompile, Refresh, ImmediateRefresh, ManualRefresh };
+    enum class Action { SetHidden, Refresh, ImmediateRefresh };
     ObjectKind kind{};
     QualifiedName name;
     Action action{};
@@ -224,7 +214,7 @@ struct DefineUser {
     std::optional<std::string> password;
 };
 
-// GRANT or REVOKE of DBA, RESOURCE, GROUP, BACKUP, VALIDATE, REMOTE DBA or a system privilege.
+// GRANT or REVOKE of DBA, RESOURCE, GROUP, BACKUP, VALIDATE or REMOTE DBA.
 struct GrantAuthority {
     bool revoke = false;
     Names authorities; // in capitals with single blanks

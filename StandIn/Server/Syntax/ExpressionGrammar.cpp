@@ -27,7 +27,7 @@ bool HoldsAny(const Expr& expression) {
 }
 
 bool IsCondition(const Expr& expression) {
-    return HoldsAny<Comparison, Quantified, Logical, Not, IsNull, Between, Like, In, Exists>(expression);
+    return HoldsAny<Comparison, Logical, Not, IsNull, Between, Like, In, Exists>(expression);
 }
 
 std::optional<Literal::Kind> LiteralKind(const Token& token) {
@@ -115,7 +115,7 @@ ExprPtr Grammar::Predicate() {
                                          {">=", Op::GreaterOrEqual},
                                          {"is distinct from", Op::Distinct},
                                          {"is not distinct from", Op::NotDistinct}}))
-        return ComparisonWith(left, *op);
+        return MakeExpr(Comparison{*op, left, ValueExpression()}, position);
     if (Accept("is null"))
         return MakeExpr(IsNull{left}, position);
     if (Accept("is not null"))
@@ -123,12 +123,6 @@ ExprPtr Grammar::Predicate() {
     if (Accept("not"))
         return MakeExpr(Not{AsCondition(NegatablePredicate(left))}, position);
     return NegatablePredicate(left);
-}
-
-ExprPtr Grammar::ComparisonWith(const ExprPtr& left, Comparison::Op op) {
-    if (const auto all = AcceptOneOf<bool>({{"all", true}, {"any", false}, {"some", false}}))
-        return MakeExpr(Quantified{op, *all, left, BracketedQuery()}, left->position);
-    return MakeExpr(Comparison{op, left, ValueExpression()}, left->position);
 }
 
 // Gives `left` back when none follows.
@@ -143,11 +137,9 @@ ExprPtr Grammar::NegatablePredicate(const ExprPtr& left) {
             return MakeExpr(In{left, {}, BracketedQuery()}, left->position);
         return MakeExpr(In{left, Bracketed([this] { return ValueList(); }), nullptr}, left->position);
     }
-    if (const auto kind = AcceptOneOf<Like::Kind>(
-            {{"like", Like::Kind::Like}, {"regexp", Like::Kind::Regexp}, {"similar to", Like::Kind::SimilarTo}})) {
+    if (Accept("like")) {
         ExprPtr pattern = ValueExpression();
-        return MakeExpr(Like{*kind, left, std::move(pattern), Accept("escape") ? ValueExpression() : nullptr},
-                        left->position);
+        return MakeExpr(Like{left, std::move(pattern), Accept("escape") ? ValueExpression() : nullptr}, left->position);
     }
     return left;
 }

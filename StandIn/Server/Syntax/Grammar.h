@@ -54,7 +54,6 @@ private:
     ExprPtr Connective(Logical::Op op);
     ExprPtr Negation();
     ExprPtr Predicate();
-    ExprPtr ComparisonWith(const ExprPtr& left, Comparison::Op op);
     ExprPtr NegatablePredicate(const ExprPtr& left);
     ExprPtr Operation(int lowestPrecedence);
     ExprPtr Signed();
@@ -81,7 +80,7 @@ private:
     ExprPtr OptionalTop();
     std::vector<TableRefPtr> OptionalFrom();
     TableRefPtr JoinedTables();
-    std::optional<Join> JoinOperator();
+    std::optional<Join::Kind> JoinOperator();
     TableRefPtr TableOperand();
     DerivedTable Derived(bool lateral);
     ProcedureTable ProcedureInFrom(QualifiedName name);

@@ -164,40 +164,31 @@ TableRefPtr Grammar::JoinedTables() {
     const Nested nested(*this);
     Chain chain(*this);
     TableRefPtr left = TableOperand();
-    while (auto join = JoinOperator()) {
-        join->left = left;
-        join->right = TableOperand();
-        const bool takesCondition = join->kind != Join::Kind::Cross && join->kind != Join::Kind::CrossApply &&
-                                    join->kind != Join::Kind::OuterApply;
+    while (const auto kind = JoinOperator()) {
+        Join join{*kind, left, TableOperand(), nullptr};
+        const bool takesCondition =
+            kind != Join::Kind::Cross && kind != Join::Kind::CrossApply && kind != Join::Kind::OuterApply;
         if (takesCondition && Accept("on"))
-            join->on = Condition();
+            join.on = Condition();
         chain.Link();
-        left = MakeTable(std::move(*join), left->position);
+        left = MakeTable(std::move(join), left->position);
     }
     return left;
 }
 
-std::optional<Join> Grammar::JoinOperator() {
+std::optional<Join::Kind> Grammar::JoinOperator() {
     using Kind = Join::Kind;
-    Join join;
-    join.natural = Accept("natural");
-    const auto kind = AcceptOneOf<Kind>({{"join", Kind::Inner},
-                                         {"inner join", Kind::Inner},
-                                         {"left outer join", Kind::Left},
-                                         {"left join", Kind::Left},
-                                         {"right outer join", Kind::Right},
-                                         {"right join", Kind::Right},
-                                         {"full outer join", Kind::Full},
-                                         {"full join", Kind::Full},
-                                         {"cross join", Kind::Cross},
-                                         {"cross apply", Kind::CrossApply},
-                                         {"outer apply", Kind::OuterApply}});
-    if (!kind && join.natural)
-        Fail("expected 'join'");
-    if (!kind)
-        return std::nullopt;
-    join.kind = *kind;
-    return join;
+    return AcceptOneOf<Kind>({{"join", Kind::Inner},
+                              {"inner join", Kind::Inner},
+                              {"left outer join", Kind::Left},
+                              {"left join", Kind::Left},
+                              {"right outer join", Kind::Right},
+                              {"right join", Kind::Right},
+                              {"full outer join", Kind::Full},
+                              {"full join", Kind::Full},
+                              {"cross join", Kind::Cross},
+                              {"cross apply", Kind::CrossApply},
+                              {"outer apply", Kind::OuterApply}});
 }
 
 TableRefPtr Grammar::TableOperand() {
@@ -216,7 +207,7 @@ TableRefPtr Grammar::TableOperand() {
         Chain chain(*this);
         TableRefPtr tables = JoinedTables();
         while (Accept(",")) {
-            tables = MakeTable(Join{Join::Kind::Cross, tables, JoinedTables(), nullptr, false}, position);
+            tables = MakeTable(Join{Join::Kind::Cross, tables, JoinedTables(), nullptr}, position);
             chain.Link();
         }
         Expect(")");

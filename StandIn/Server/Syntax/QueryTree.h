@@ -139,14 +139,6 @@ struct Comparison {
     ExprPtr right;
 };
 
-// left op ANY|ALL (query)
-struct Quantified {
-    Comparison::Op op{};
-    bool all = false;
-    ExprPtr left;
-    QueryPtr query;
-};
-
 struct Logical {
     enum class Op { And, Or };
     Op op{};
@@ -169,8 +161,6 @@ struct Between {
 };
 
 struct Like {
-    enum class Kind { Like, Regexp, SimilarTo };
-    Kind kind{};
     ExprPtr value;
     ExprPtr pattern;
     ExprPtr escape;
@@ -188,7 +178,7 @@ struct Exists {
 
 struct Expr {
     std::variant<Literal, Name, HostVariable, Special, SequenceValue, DefaultValue, Unary, Binary, FunctionCall, Cast,
-                 Case, IfValue, Subquery, Comparison, Quantified, Logical, Not, IsNull, Between, Like, In, Exists>
+                 Case, IfValue, Subquery, Comparison, Logical, Not, IsNull, Between, Like, In, Exists>
         node;
     std::size_t position = 0;
 };
@@ -232,7 +222,6 @@ struct Join {
     TableRefPtr left;
     TableRefPtr right;
     ExprPtr on;
-    bool natural = false;
 };
 
 struct TableRef {

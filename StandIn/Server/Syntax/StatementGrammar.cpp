@@ -281,7 +281,9 @@ If Grammar::CaseStatement() {
     const ExprPtr operand = At("when") ? nullptr : ValueExpression();
     do {
         Expect("when");
-        ExprPtr condition = operand ? ComparisonWith(operand, Comparison::Op::Equal) : Condition();
+        const std::size_t position = Position();
+        ExprPtr condition =
+            operand ? MakeExpr(Comparison{Comparison::Op::Equal, operand, ValueExpression()}, position) : Condition();
         Expect("then");
         statement.branches.push_back({std::move(condition), StatementList()});
     } while (At("when"));

@@ -236,7 +236,7 @@ AlterTable::Clause Grammar::DropClause() {
 CreateIndex Grammar::IndexDefinition() {
     CreateIndex index;
     index.unique = Accept("unique");
-    index.clustered = Accept("clustered");
+    Accept("clustered");
     Expect("index");
     index.ifNotExists = Accept("if not exists");
     index.name = Identifier();
