@@ -27,7 +27,7 @@ TEST_F(CatalogTest, DefinitionsHaveTheirCodes) {
         {"CREATE OR REPLACE VIEW books.v AS SELECT missing FROM t", kUnknownColumn},
         {"CREATE OR REPLACE VIEW books.v AS SELECT id FROM v", kUnknownTable},
         {"CREATE VIEW w (a, b) AS SELECT id FROM t", kColumnCountDiffers},
-        {"CREATE VIEW w AS SELECT id, price AS id FROM t", kAmbiguousColumn},
+        {"CREATE VIEW w AS SELECT t.id, price AS id FROM t", kAmbiguousColumn},
         {"SELECT id FROM v", kSuccess},
         {"ALTER VIEW w AS SELECT 1 AS a", kUnknownTable},
         {"DROP TABLE v", kUnknownTable},
@@ -133,6 +133,7 @@ TEST_F(CatalogTest, FilesAndClonesHoldEverythingAndShareNothing) {
         EXPECT_EQ(Show(copy.Connect().Execute("SELECT id, f(), (SELECT count(*) FROM g) FROM v")), "5,7,0");
     }
     EXPECT_EQ(CodeOf("SELECT extra FROM t"), kUnknownColumn.number);
+    EXPECT_EQ(Database::Open(path).Connect().Execute("SELECT extra FROM t").code, kUnknownColumn.number);
 
     std::ofstream(path) << "not a database";
     EXPECT_THROW(Database::Open(path), Error);

@@ -60,6 +60,19 @@ TEST_F(ConstraintTest, KeysHoldInTablesLargeEnoughToBeIndexed) {
     EXPECT_EQ(Rows("SELECT count(*), min(id) FROM t WHERE name = 'A'"), "1024,1025");
 }
 
+TEST_F(ConstraintTest, AnIndexOnAnExpressionAddsAComputedColumn) {
+    Run("CREATE TABLE t (name VARCHAR(9))");
+    ExpectRows({
+        {"INSERT t VALUES (' a')", ""},
+        {"CREATE UNIQUE INDEX i ON t (UPPER(TRIM(name)) AS folded)", ""},
+        {"INSERT t (name) VALUES ('a  ')", "SQLCODE -196"},
+        {"INSERT t (name) VALUES ('b'), ('c')", ""},
+        {"UPDATE t SET name = ' b' WHERE name = 'c'", "SQLCODE -196"},
+        {"UPDATE t SET name = 'd ' WHERE name = 'c'", ""},
+        {"SELECT folded FROM t ORDER BY 1", "A;B;D"},
+    });
+}
+
 TEST_F(ConstraintTest, DefaultsNumberAndStamp) {
     Run("CREATE SEQUENCE s INCREMENT BY 1 START WITH 100 MAXVALUE 101 CYCLE");
     Run("CREATE TABLE t (id INT DEFAULT AUTOINCREMENT, task INT DEFAULT s.nextval, n INT DEFAULT -1,"

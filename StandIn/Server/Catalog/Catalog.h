@@ -1,4 +1,4 @@
-// The catalogue of one database: its objects, who sees them and who may use them, and the transaction over its file.
+// The catalogue of one database: its objects, who sees them and who may use them, and the transaction over its rows.
 #pragma once
 
 #include <functional>
@@ -16,8 +16,8 @@ namespace StandIn::Sql {
 class Catalog {
 public:
     static std::unique_ptr<Catalog> CreateInMemory();              // holds SYS, DBA, PUBLIC, dbo and the system views
-    static std::unique_ptr<Catalog> Open(const std::string& path); // throws, changing nothing, if it is no database
-    std::unique_ptr<Catalog> Clone() const;                        // in memory; commit or roll back first
+    static std::unique_ptr<Catalog> Open(const std::string& path); // reads it into memory: only SaveAs writes
+    std::unique_ptr<Catalog> Clone() const;                        // commit or roll back first
     void SaveAs(const std::string& path) const;                    // likewise
     ~Catalog();
 
@@ -78,7 +78,7 @@ public:
 private:
     friend class TableWriter;
     struct State;
-    explicit Catalog(std::unique_ptr<Sqlite> storage);
+    Catalog();
     void Start();
 
     std::unique_ptr<State> m_state;

@@ -38,16 +38,13 @@ User BuiltInUser(UserId id, std::string name, std::vector<std::string> authoriti
 
 } // namespace
 
-Catalog::Catalog(std::unique_ptr<Sqlite> storage) : m_state(std::make_unique<State>()) {
-    m_state->storage = std::move(storage);
-}
+Catalog::Catalog() : m_state(std::make_unique<State>()) {}
 
 Catalog::~Catalog() = default;
 
 void Catalog::Start() {
     Sqlite& storage = Storage();
-    // An upgrade commits thousands of times. The journal still protects the file against a killed process.
-    storage.Execute("PRAGMA synchronous=OFF; PRAGMA temp_store=MEMORY; PRAGMA cache_size=-262144");
+    storage.Execute("PRAGMA temp_store=MEMORY");
     AttachScratchSpace(storage);
     for (const TablePtr& view : RegisterSystemViews(*this))
         m_state->ShelfOf<Table>().Set(view->id, view);
@@ -58,7 +55,7 @@ void Catalog::Start() {
 }
 
 std::unique_ptr<Catalog> Catalog::CreateInMemory() {
-    std::unique_ptr<Catalog> catalog(new Catalog(std::make_unique<Sqlite>()));
+    std::unique_ptr<Catalog> catalog(new Catalog);
     Sqlite& storage = catalog->Storage();
     storage.Execute("PRAGMA application_id=" + std::to_string(kApplicationId));
     storage.Execute("PRAGMA user_version=" + std::to_string(kFileFormat));
@@ -76,11 +73,13 @@ std::unique_ptr<Catalog> Catalog::CreateInMemory() {
 }
 
 std::unique_ptr<Catalog> Catalog::Open(const std::string& path) {
-    std::unique_ptr<Catalog> catalog(new Catalog(std::make_unique<Sqlite>(path, false)));
-    Sqlite& storage = catalog->Storage();
-    if (Pragma(storage, "application_id") != kApplicationId || Pragma(storage, "user_version") != kFileFormat)
+    Sqlite file(path, false);
+    if (Pragma(file, "application_id") != kApplicationId || Pragma(file, "user_version") != kFileFormat)
         throw Error(kInvalidDatabase, "Specified database is invalid");
 
+    std::unique_ptr<Catalog> catalog(new Catalog);
+    Sqlite& storage = catalog->Storage();
+    file.CopyTo(storage);
     State& state = *catalog->m_state;
     std::apply([&](auto&... shelf) { (LoadShelf(storage, shelf), ...); }, state.shelves);
     for (const Row& row : storage.Run("SELECT object, part, value FROM catalog_counters"))
@@ -90,7 +89,7 @@ std::unique_ptr<Catalog> Catalog::Open(const std::string& path) {
 }
 
 std::unique_ptr<Catalog> Catalog::Clone() const {
-    std::unique_ptr<Catalog> clone(new Catalog(std::make_unique<Sqlite>()));
+    std::unique_ptr<Catalog> clone(new Catalog);
     m_state->storage->CopyTo(clone->Storage());
     clone->m_state->shelves = m_state->shelves;
     clone->m_state->counters = m_state->counters;

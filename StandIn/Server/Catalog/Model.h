@@ -57,6 +57,7 @@ enum class DefaultKind {
     Expression,    // evaluated for each inserted row
     AutoIncrement, // one more than the highest value ever held
     Stamp,         // TIMESTAMP and UTC TIMESTAMP: stamped on every insert and update that does not set the column
+    Computed,      // from the rest of the row, whenever that changes
 };
 
 struct Column {

@@ -85,6 +85,10 @@ std::string InsertSql(const Table& table) {
     return sql + ")";
 }
 
+std::string UpdateSql(const Table& table, const Column& column) {
+    return "UPDATE " + table.PhysicalName() + " SET " + column.PhysicalName() + "=?";
+}
+
 std::string SelectSql(const Table& table) {
     return "SELECT " + AllPhysicalNames(table) + " FROM " + table.PhysicalName();
 }

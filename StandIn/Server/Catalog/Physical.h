@@ -36,4 +36,6 @@ std::string InsertSql(const Table& table);
 std::string SelectSql(const Table& table);
 Row SelectedRow(const SqliteStatement& select, const Table& table); // in the columns' types
 
+std::string UpdateSql(const Table& table, const Column& column); // of every row, to one parameter
+
 } // namespace StandIn::Sql

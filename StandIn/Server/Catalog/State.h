@@ -101,7 +101,7 @@ struct Catalog::State {
     void RollBackAsAsked(std::size_t depth);
     std::size_t FindSavepoint(std::string_view name) const;
 
-    std::unique_ptr<Sqlite> storage;
+    std::unique_ptr<Sqlite> storage = std::make_unique<Sqlite>();
     Shelves shelves;
     std::uint64_t generation = 1;
     std::map<CounterKey, std::int64_t> counters;

@@ -68,6 +68,10 @@ std::pair<int, const char*> TableType(const Table& table) {
     }
 }
 
+const char* KindOf(const Column& column) {
+    return column.defaultKind == DefaultKind::Computed ? "C" : "R";
+}
+
 bool InPrimaryKey(const Table& table, const Column& column) {
     const Index* key = table.PrimaryKey();
     return key && key->Covers(column.id);
@@ -93,7 +97,7 @@ void FillColumn(const Catalog& catalog, Rows& rows) {
         for (const Column& column : table->columns)
             Add(rows, table->id, column.id + 1, YesNo(InPrimaryKey(*table, column)), YesNo(column.nullable),
                 column.type.width, column.type.scale, column.name, column.comment, UnlessEmpty(column.defaultText),
-                "R");
+                KindOf(column));
 }
 
 void FillColumns(const Catalog& catalog, Rows& rows) {
@@ -103,7 +107,7 @@ void FillColumns(const Catalog& catalog, Rows& rows) {
         for (const Column& column : table->columns)
             Add(rows, owner, column.name, table->name, DomainName(column.type), YesNo(column.nullable),
                 column.type.width, column.type.scale, YesNo(InPrimaryKey(*table, column)), ++number,
-                UnlessEmpty(column.defaultText), "R", column.comment);
+                UnlessEmpty(column.defaultText), KindOf(column), column.comment);
     }
 }
 

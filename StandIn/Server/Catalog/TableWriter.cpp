@@ -19,7 +19,7 @@ TableWriter::TableWriter(Catalog& catalog, Evaluator& evaluator, TablePtr table,
     for (std::size_t given = 0; given < m_columns.size(); ++given)
         m_valueOf[m_columns[given]] = given;
     for (std::size_t position = 0; position < m_valueOf.size(); ++position)
-        if (!m_valueOf[position] && m_table->columns[position].defaultKind == DefaultKind::Stamp)
+        if (!m_valueOf[position] && m_table->columns[position].defaultKind >= DefaultKind::Stamp)
             m_updatedColumns.push_back(position);
 }
 
@@ -28,6 +28,7 @@ Value TableWriter::DefaultValue(std::size_t position) {
     switch (column.defaultKind) {
     case DefaultKind::None:
     case DefaultKind::Constant:
+    case DefaultKind::Computed:
         return column.constant;
     case DefaultKind::Expression:
         return m_evaluator.EvaluateDefault(column.defaultText);
@@ -41,6 +42,10 @@ Value TableWriter::DefaultValue(std::size_t position) {
         throw Error(kOutOfRange, "Column '" + column.name + "' has run out of values");
     m_catalog.SetIdentity(*m_table, column, highest + 1);
     return Value::Integer(highest + 1);
+}
+
+Value TableWriter::InsertedDefault(std::size_t position) {
+    return m_table->columns[position].defaultKind == DefaultKind::AutoIncrement ? Value() : DefaultValue(position);
 }
 
 // The value as the column will hold it.
@@ -78,6 +83,7 @@ void TableWriter::Insert(const Row& values) {
     m_insert->Run(row);
     const RowId inserted = m_storage.LastRowId();
     NoteWritten(inserted);
+    Recompute(inserted);
     if (inserted >= kRowsWorthIndexing && !std::exchange(m_indexed, true))
         CreatePhysicalIndexes(m_storage, *m_table);
 }
@@ -101,6 +107,7 @@ void TableWriter::Update(RowId row, const Row& values) {
     NoteOldKeys(row, false);
     m_update->Run(parameters);
     NoteWritten(row);
+    Recompute(row);
     if (!m_table->checks.empty())
         TestChecks(ReadRow(row));
 }
@@ -169,6 +176,15 @@ void TableWriter::NoteOldKeys(RowId row, bool deleting) {
             "SELECT " + PhysicalNames(columns) + " FROM " + m_table->PhysicalName() + " WHERE rowid=?";
         for (Row& key : m_storage.Run(sql, {Value::Integer(row)}))
             (deleting ? reference.deleted : reference.updated).push_back(std::move(key));
+    }
+}
+
+void TableWriter::Recompute(RowId row) {
+    for (const Column& column : m_table->columns) {
+        if (column.defaultKind != DefaultKind::Computed)
+            continue;
+        const Value value = Convert(m_evaluator.Compute(column.defaultText, *m_table, ReadRow(row)), column.type);
+        m_storage.Run(UpdateSql(*m_table, column) + " WHERE rowid=?", {value, Value::Integer(row)});
     }
 }
 

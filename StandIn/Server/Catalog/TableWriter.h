@@ -22,7 +22,8 @@ public:
 
     virtual Value EvaluateDefault(const std::string& expression) = 0;
 
-    // Whether the condition is false (not true or unknown) for a row that has a value for each column of the table.
+    // `row` has a value for each column of the table. A condition is violated when it is false, not when unknown.
+    virtual Value Compute(const std::string& expression, const Table& table, const Row& row) = 0;
     virtual bool Violates(const std::string& condition, const Table& table, const Row& row) = 0;
 };
 
@@ -34,6 +35,7 @@ public:
 
     // The value that the keyword DEFAULT stands for, by position in table->columns.
     Value DefaultValue(std::size_t column);
+    Value InsertedDefault(std::size_t column); // leaves numbering to Insert, so that rows are numbered in order
 
     // Values may be of any type that converts. NULL inserted into an AUTOINCREMENT column takes the next number.
     void Insert(const Row& values);
@@ -45,6 +47,9 @@ public:
 
     // Checks the keys (-193, -196, -194, -198) and carries out referential actions.
     void Finish();
+
+    // Brings a row's computed columns up to date, as Insert and Update do.
+    void Recompute(RowId row);
 
     // For @@identity, if an insert filled an AUTOINCREMENT column.
     std::optional<std::int64_t> LastIdentity() const { return m_lastIdentity; }
@@ -73,7 +78,7 @@ private:
     TablePtr m_table;
     std::vector<std::size_t> m_columns;
     std::vector<std::optional<std::size_t>> m_valueOf; // by position in the table: which of the given values is its
-    std::vector<std::size_t> m_updatedColumns;         // m_columns and the stamps
+    std::vector<std::size_t> m_updatedColumns;         // m_columns, the stamps and the computed ones
     SqliteStatement* m_insert = nullptr;
     SqliteStatement* m_update = nullptr;
     bool m_indexed = false;

@@ -157,7 +157,7 @@ Change BindChange(Binder& binder, const Ast::Insert& statement) {
         for (const Terms& terms : rows) {
             Row& row = values.emplace_back();
             for (const TermPtr& term : terms)
-                row.push_back(term ? runner.Run(binder.GetPlan(), term) : writer.DefaultValue(columns[row.size()]));
+                row.push_back(term ? runner.Run(binder.GetPlan(), term) : writer.InsertedDefault(columns[row.size()]));
         }
         return WriteNewRows(writer, values, statement.onExisting);
     };

@@ -40,6 +40,10 @@ public:
         return Calculate(m_runner, m_environment, m_runner.ParsedValue(expression), Scope()).value;
     }
 
+    Value Compute(const std::string& expression, const Table& table, const Row& row) override {
+        return Calculate(m_runner, m_environment, m_runner.ParsedValue(expression), RowScope(table, &row)).value;
+    }
+
     bool Violates(const std::string& condition, const Table& table, const Row& row) override {
         const Ast::Expr& tree = m_runner.ParsedCondition(condition);
         return Calculate(m_runner, m_environment, tree, RowScope(table, &row)).value == Value::Integer(0);
@@ -145,8 +149,9 @@ void QueryEngine::Check(const Ast::Expr& expressionOrCondition, Environment& env
     Binding(*m_runner, environment, Purpose::Describe).binder.BindPlain(expressionOrCondition, Scope());
 }
 
-void QueryEngine::Check(const Ast::Expr& condition, const Table& table, Environment& environment) {
-    Binding(*m_runner, environment, Purpose::Describe).binder.BindPlain(condition, RowScope(table, nullptr));
+Type QueryEngine::Check(const Ast::Expr& expressionOrCondition, const Table& table, Environment& environment) {
+    Binding binding(*m_runner, environment, Purpose::Describe);
+    return binding.binder.BindPlain(expressionOrCondition, RowScope(table, nullptr))->type;
 }
 
 void QueryEngine::Check(const Ast::Insert& statement, Environment& environment) {

@@ -55,8 +55,8 @@ public:
     void Check(const Ast::Delete& statement, Environment& environment);
     void Check(const Ast::Merge& statement, Environment& environment);
 
-    // Throws -143 if a CHECK condition names what is no column of the table.
-    void Check(const Ast::Expr& condition, const Table& table, Environment& environment);
+    // The type of a computed column or a CHECK condition. Throws -143 if it names what is no column of the table.
+    Type Check(const Ast::Expr& expressionOrCondition, const Table& table, Environment& environment);
 
 private:
     std::unique_ptr<Runner> m_runner;

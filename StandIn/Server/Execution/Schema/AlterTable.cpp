@@ -25,14 +25,16 @@ bool IsConstraint(const Index& index) {
     return index.kind != IndexKind::Plain && index.kind != IndexKind::UniqueIndex;
 }
 
-// A check is kept as text, which would go on naming a column that is renamed or dropped.
-void RequireChecksBind(const Table& table, const SchemaContext& context) {
-    for (const Check& check : table.checks) {
-        try {
+// Checks and computed columns are kept as text, which would go on naming a column that is renamed or dropped.
+void RequireExpressionsBind(const Table& table, const SchemaContext& context) {
+    try {
+        for (const Check& check : table.checks)
             context.queries.Check(*ParseCondition(check.condition), table, context.environment);
-        } catch (const Error&) {
-            throw NotSupported("changing a column that CHECK (" + check.condition + ") names");
-        }
+        for (const Column& column : table.columns)
+            if (column.defaultKind == DefaultKind::Computed)
+                context.queries.Check(*ParseValue(column.defaultText), table, context.environment);
+    } catch (const Error&) {
+        throw NotSupported("changing a column that a check or a computed column names");
     }
 }
 
@@ -118,7 +120,7 @@ void Apply(const Alter::DropColumn& clause, Table table, const SchemaContext& co
     std::erase_if(table.columns, [&](const Column& other) { return other.id == column.id; });
     std::erase_if(table.grants, [&](const Grant& grant) { return SameName(grant.column, column.name); });
     DropOwnChecks(table, column.id);
-    RequireChecksBind(table, context);
+    RequireExpressionsBind(table, context);
     context.catalog.Put(std::move(table));
 }
 
@@ -166,7 +168,7 @@ void RenameColumn(Table& table, const std::string& from, const std::string& to, 
     for (Grant& grant : table.grants)
         if (SameName(grant.column, from))
             grant.column = to;
-    RequireChecksBind(table, context);
+    RequireExpressionsBind(table, context);
 }
 
 void RenameConstraint(Table& table, const std::string& from, const std::string& to) {

@@ -7,10 +7,6 @@
 namespace StandIn::Sql::Schema {
 namespace {
 
-std::string UpdateSql(const Table& table, const Column& column) {
-    return "UPDATE " + table.PhysicalName() + " SET " + column.PhysicalName() + "=?";
-}
-
 void RequireNoNulls(Sqlite& storage, const Table& table, const Column& column) {
     SqliteStatement nulls(storage,
                           "SELECT 1 FROM " + table.PhysicalName() + " WHERE " + column.PhysicalName() + " IS NULL");
@@ -61,11 +57,15 @@ void FillWithDefault(const Table& table, const Column& column, const SchemaConte
         return;
     }
     const auto evaluator = context.queries.MakeEvaluator(context.environment);
-    TableWriter defaults(context.catalog, *evaluator, context.catalog.GetTable(table.id));
+    TableWriter writer(context.catalog, *evaluator, context.catalog.GetTable(table.id));
     const std::size_t position = table.PositionOf(column.id);
     SqliteStatement update(storage, UpdateSql(table, column) + " WHERE rowid=?");
-    for (const Row& row : storage.Run("SELECT rowid FROM " + table.PhysicalName() + " ORDER BY rowid"))
-        update.Run({Convert(defaults.DefaultValue(position), column.type), row.front()});
+    for (const Row& row : storage.Run("SELECT rowid FROM " + table.PhysicalName() + " ORDER BY rowid")) {
+        if (column.defaultKind == DefaultKind::Computed)
+            writer.Recompute(row.front().ToInteger());
+        else
+            update.Run({Convert(writer.DefaultValue(position), column.type), row.front()});
+    }
 }
 
 void ConvertRows(const Table& table, const Column& column, const Type& oldType, const SchemaContext& context) {

@@ -24,6 +24,23 @@ void Describe(Table& table, const Ast::CreateTable& statement, const SchemaConte
                 Schema::AddConstraint(table, *constraint, context);
 }
 
+// An index on an expression is one on a computed column, which stays when the index is dropped.
+Table WithComputedColumn(Table table, const Ast::IndexColumn& definition, const SchemaContext& context) {
+    if (table.kind != TableKind::Base)
+        throw Schema::NotSupported("an index on an expression here");
+    if (table.FindColumn(definition.name))
+        throw Schema::AlreadyExists(definition.name);
+    Column column;
+    column.name = definition.name;
+    column.type = context.queries.Check(*definition.compute.tree, table, context.environment);
+    column.defaultKind = DefaultKind::Computed;
+    column.defaultText = definition.compute.text;
+    table.AddColumn(std::move(column));
+    const TablePtr stored = context.catalog.Put(std::move(table));
+    Schema::FillWithDefault(*stored, stored->columns.back(), context);
+    return *stored;
+}
+
 Table LocalTable(const std::string& name, const SchemaContext& context) {
     Table table;
     table.kind = TableKind::LocalTemporary;
@@ -95,6 +112,8 @@ void Schema::Run(const Ast::CreateIndex& statement, const SchemaContext& context
     index.kind = statement.unique ? IndexKind::UniqueIndex : IndexKind::Plain;
     index.name = statement.name;
     for (const Ast::IndexColumn& column : statement.columns) {
+        if (column.compute.tree)
+            table = WithComputedColumn(std::move(table), column, context);
         index.columns.push_back(table.columns[ColumnPosition(table, column.name)].id);
         if (column.descending)
             index.descending.push_back(index.columns.back());
