@@ -176,7 +176,7 @@ TEST(Release16, TwoSampleFlagsFailTheStepThatSeedsIt) {
 TEST(Release16, EveryCustomerBecomesItsOwnRoot) {
     Company company = Company::At("0.20");
     EXPECT_THAT(company.Rows("SELECT customer_id, root_id FROM abmc_customer_user ORDER BY 1"),
-                ElementsAre("1|1", "2|2", "3|3"));
+                ElementsAre("1|1", "2|2", "3|3", "10|10"));
     EXPECT_EQ(Nulls(company, "abmc_customer_user", "root_id"), "N");
 }
 

@@ -16,10 +16,26 @@ struct Expected {
 // clang-format off
 const std::vector<Expected> kExpected = {
     // Release 16.0
+    {"0.1 answered -141", "abmc_customer_refund_", 11, "the file has no refund tables of the older layout to convert"},
+    {"0.3 answered -110", "is_paid_bool", 1, "0.1 has created the refund header with this column"},
+    {"9.5 answered -183", "idx_abmc_received_payment_lineitem_", 5, "refund lines made by 0.1 have no misnamed indexes"},
 
     // Releases 17.0 to 19.0
 
     // Routines that are created, or else altered
+    {"22.1 answered -110", "LoginProc", 1, "replaces an earlier version"},
+    {"22.3 answered -110", "LoginProc", 1, "replaces an earlier version"},
+    {"24.0 answered -110", "GetFileMetaData", 1, "replaces an earlier version"},
+    {"25.5 answered -110", "LedgerfoldValidate", 1, "replaces an earlier version"},
+    {"26.9 answered -110", "GetFileMetaData", 1, "replaces an earlier version"},
+    {"27.0 answered -110", "GetFileMetaData", 1, "replaces an earlier version"},
+    {"30.1 answered -110", "RemoveOrphanLocks", 1, "replaces an earlier version"},
+    {"30.1 answered -110", "LoginProc", 1, "replaces an earlier version"},
+    {"37.3 answered -110", "LoginProc", 1, "replaces an earlier version"},
+    {"37.3 answered -110", "GetFileMetaData", 1, "replaces an earlier version"},
+    {"37.4 answered -110", "GetFileMetaData", 1, "replaces an earlier version"},
+    {"39.4 answered -110", "GetFileMetaData", 1, "replaces an earlier version"},
+    {"39.5 answered -110", "GetFileMetaData", 1, "replaces an earlier version"},
 
     // Releases 20.0 to 23.0
 

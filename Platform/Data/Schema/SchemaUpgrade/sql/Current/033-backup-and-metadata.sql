@@ -54,10 +54,11 @@ CREATE OR REPLACE FUNCTION ZVAdminGroup.GetInt(b BINARY(4))
 RETURNS INT
 DETERMINISTIC
 BEGIN
-    DECLARE bigEndian BINARY(4);
-
-    SET bigEndian = BYTE_SUBSTR(b, 4, 1) || BYTE_SUBSTR(b, 3, 1) || BYTE_SUBSTR(b, 2, 1) || BYTE_SUBSTR(b, 1, 1);
-    RETURN CAST(bigEndian AS INT);
+    -- Little-endian, so the last byte carries the sign.
+    RETURN ASCII(BYTE_SUBSTR(b, 1, 1))
+         + ASCII(BYTE_SUBSTR(b, 2, 1)) * 256
+         + ASCII(BYTE_SUBSTR(b, 3, 1)) * 65536
+         + (MOD(ASCII(BYTE_SUBSTR(b, 4, 1)) + 128, 256) - 128) * 16777216;
 END
 go
 GRANT EXECUTE ON ZVAdminGroup.GetInt TO ZVUserGroup;
