@@ -95,7 +95,7 @@ void Client::Open(const char* cursor, std::int16_t statement, TextRow inputs) {
     if (reply.code == kNoRow.code) // told by the first fetch
         reply = {};
     if (reply.code >= 0)
-        m_cursors[cursor].assign(reply.rows.begin(), reply.rows.end());
+        m_cursors[cursor] = {statement, {reply.rows.begin(), reply.rows.end()}};
     Finish(call, reply);
 }
 
@@ -103,11 +103,11 @@ void Client::Fetch(const char* cursor, SQLDA* output) {
     const Call call{CallKind::Fetch};
     const auto open = m_cursors.find(cursor);
     Reply reply = open == m_cursors.end() ? kCursorNotOpen : Ask(call);
-    if (reply.code == 0 && open->second.empty()) {
+    if (reply.code == 0 && open->second.rows.empty()) {
         reply = kNoRow;
     } else if (reply.code == 0) {
-        reply = Deliver(open->second.front(), *output);
-        open->second.pop_front();
+        reply = Deliver(open->second.rows.front(), *output);
+        open->second.rows.pop_front();
     }
     Finish(call, reply);
 }
@@ -119,6 +119,7 @@ void Client::Close(const char* cursor) {
 
 void Client::Drop(std::int16_t statement) {
     const Call call{CallKind::Drop};
+    std::erase_if(m_cursors, [&](const auto& cursor) { return cursor.second.statement == statement; });
     Finish(call, m_statements.erase(statement) != 0 ? Ask(call) : kInvalidStatement);
 }
 

@@ -64,6 +64,12 @@ public:
     const std::string& Message() const { return m_message; }
 
 private:
+    // Read whole when opened, so it outlasts commits. It ends with its statement.
+    struct Cursor {
+        std::int16_t statement;
+        std::deque<TextRow> rows;
+    };
+
     Reply Ask(const Call& call);
     void Finish(const Call& call, const Reply& reply);
 
@@ -71,7 +77,7 @@ private:
     std::string m_message;
     std::int16_t m_lastStatement = 0;
     std::map<std::int16_t, std::string> m_statements;
-    std::map<std::string, std::deque<TextRow>> m_cursors; // read whole when opened, so they outlast commits
+    std::map<std::string, Cursor> m_cursors;
 };
 
 // A server that carries nothing out and agrees to everything. A select finds `owner` when it asks for the schema's

@@ -126,7 +126,8 @@ TEST(BackupLogin, IsListedOnceAmongTheLoginsToDrop) {
     EXPECT_EQ(company.Value("SELECT sysinfo_value FROM cf_sysinfo WHERE sysinfo_name = 'DropConnectionFromUser'"),
               "archive_login");
 
-    company.Execute("INSERT INTO cf_sysinfo (sysinfo_name, sysinfo_value) VALUES ('DropConnectionFromUser', 'Bookkeeper')");
+    company.Execute(
+        "INSERT INTO cf_sysinfo (sysinfo_name, sysinfo_value) VALUES ('DropConnectionFromUser', 'Bookkeeper')");
     const Login kept = LogIn(company, "Admin", "");
     const Login dropped = LogIn(company, "Bookkeeper", "");
     company.Execute("CALL DropConnectionsFromExternalApps()");
