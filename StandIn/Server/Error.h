@@ -96,6 +96,7 @@ inline constexpr Code kResultSetNotAllowed{-946, "09W03"};
 inline constexpr Code kUnknownMaterializedView{-1041, "42WB5"};
 inline constexpr Code kViewNotInitialized{-1077, "42WCA"};
 inline constexpr Code kMergedTwice{-1211, "21000"};
+inline constexpr Code kMergeRaised{-1254, "23510"};
 
 // Thrown by every layer; Connection::Execute turns it into a result.
 class Error : public std::runtime_error {

@@ -174,7 +174,9 @@ TEST_F(Queries, UpdateAndDelete) {
             {"UPDATE line l SET l.memo = DEFAULT FROM account a WHERE a.id = l.account AND a.name = 'cash'",
              "1b,2B,3none,4a"},
             {"UPDATE line SET memo = memo || '+' FROM account", "1b+,2B+,3+,4a+"},
-            {"UPDATE line SET memo = 'x' FROM line l", "SQLCODE -131"},
+            {"UPDATE line SET memo = name FROM line l, account a WHERE a.id = l.account", "1bank,2bank,3Cash,4a"},
+            {"UPDATE account a, line l SET memo = a.name WHERE a.id = l.account", "1bank,2bank,3Cash,4a"},
+            {"UPDATE line SET memo = 'x' FROM line k, line l", "SQLCODE -131"},
             {"UPDATE line SET memo = 10 / (3 - id)", "SQLCODE -628"},
             {"DELETE TOP 1 FROM line ORDER BY amount DESC", "1b,2B,3"},
             {"DELETE line FROM line JOIN account a ON a.id = line.account WHERE a.parent = 1", "3,4a"},
@@ -196,6 +198,9 @@ TEST_F(Queries, Merge) {
             {"MERGE INTO account a USING line l ON a.id = l.id AND l.id = 1 WHEN MATCHED THEN DELETE", "2bank,3Cash"},
             {"MERGE INTO account a USING line l ON a.id = l.account WHEN MATCHED THEN UPDATE SET name = 'x'",
              "SQLCODE -1211"},
+            {"MERGE INTO account a USING line l ON a.id = l.id WHEN MATCHED THEN UPDATE SET name = 'x' "
+             "WHEN NOT MATCHED THEN RAISERROR",
+             "SQLCODE -1254"},
         });
 }
 

@@ -27,21 +27,22 @@ const std::string& CorrelationName(const Ast::NamedTable& table) {
     return table.alias.empty() ? table.table.name : table.alias;
 }
 
-// Binds the tables of an UPDATE or DELETE. The target is the table of its name in FROM, if there is one.
-std::string BindTables(Binder& binder, const Ast::NamedTable& target, const std::vector<Ast::TableRefPtr>& from,
-                       Scope& scope) {
+// The correlation name under which FROM has the target of an UPDATE or DELETE; empty if it does not have it.
+std::string NameInFrom(const Ast::NamedTable& target, const std::vector<Ast::TableRefPtr>& from) {
     std::vector<const Ast::NamedTable*> tables;
     for (const Ast::TableRefPtr& item : from)
         CollectNamedTables(*item, tables);
-    if (std::ranges::any_of(tables,
-                            [&](auto* table) { return SameName(CorrelationName(*table), CorrelationName(target)); }))
-        return " FROM " + binder.BindFrom(from, scope);
-    if (target.alias.empty() &&
-        std::ranges::any_of(tables, [&](auto* table) { return SameName(table->table.name, target.table.name); }))
-        throw Error(kSyntaxError, "Give '" + target.table.name + "' the same correlation name as in FROM");
-    const std::string sql =
-        " FROM " + binder.AddStoredTable(binder.FindTable(target.table), CorrelationName(target), scope);
-    return from.empty() ? sql : sql + ", " + binder.BindFrom(from, scope);
+    Ast::Names aliases;
+    for (const Ast::NamedTable* table : tables) {
+        if (SameName(CorrelationName(*table), CorrelationName(target)))
+            return CorrelationName(target);
+        if (target.alias.empty() && SameName(table->table.name, target.table.name))
+            aliases.push_back(table->alias);
+    }
+    if (aliases.size() > 1)
+        throw Error(kSyntaxError,
+                    "Table '" + target.table.name + "' is in FROM more than once: name one of its aliases");
+    return aliases.empty() ? "" : aliases[0];
 }
 
 const Source& TargetIn(const Scope& scope, const std::string& name) {
@@ -49,6 +50,34 @@ const Source& TargetIn(const Scope& scope, const std::string& name) {
     if (!source || !source->table)
         throw Error(kNotUpdatable, "'" + name + "' is no table that the statement can change");
     return *source;
+}
+
+// Binds the tables of an UPDATE or DELETE as the FROM clause of `core`, and gives the one that changes.
+const Source& BindTables(Binder& binder, const Ast::NamedTable& target, const std::vector<Ast::TableRefPtr>& from,
+                         Scope& scope, SelectCore& core) {
+    std::string name = NameInFrom(target, from);
+    core.clauses = " FROM ";
+    if (name.empty()) {
+        name = CorrelationName(target);
+        core.clauses += binder.AddStoredTable(binder.FindTable(target.table), name, scope) + (from.empty() ? "" : ", ");
+    }
+    core.clauses += binder.BindFrom(from, scope);
+    return TargetIn(scope, name);
+}
+
+// An UPDATE of a join changes the table that its first assignment belongs to.
+const Source& BindTables(Binder& binder, const Ast::Update& statement, Scope& scope, SelectCore& core) {
+    if (const auto* named = std::get_if<Ast::NamedTable>(&statement.target->node))
+        return BindTables(binder, *named, statement.from, scope, core);
+    std::vector<Ast::TableRefPtr> from = statement.from;
+    from.insert(from.begin(), statement.target);
+    core.clauses = " FROM " + binder.BindFrom(from, scope);
+    const Ast::Name& column = statement.assignments[0].column;
+    if (!scope.FindColumn(column))
+        scope.ThrowUnknown(column);
+    const auto owner = std::ranges::find_if(
+        scope.sources, [&](const Source& source) { return source.table && source.table->FindColumn(column.name); });
+    return TargetIn(scope, column.table.empty() && owner != scope.sources.end() ? owner->name : column.table);
 }
 
 // The query that reads the target's rowid, after the values that `core` has already.
@@ -166,18 +195,7 @@ Change BindChange(Binder& binder, const Ast::Insert& statement) {
 Change BindChange(Binder& binder, const Ast::Update& statement) {
     Scope scope;
     SelectCore core;
-    std::string targetName = statement.assignments[0].column.table;
-    if (const auto* named = std::get_if<Ast::NamedTable>(&statement.target->node)) {
-        core.clauses = BindTables(binder, *named, statement.from, scope);
-        targetName = CorrelationName(*named);
-    } else {
-        std::vector<Ast::TableRefPtr> from = statement.from;
-        from.insert(from.begin(), statement.target);
-        core.clauses = " FROM " + binder.BindFrom(from, scope);
-        if (targetName.empty())
-            targetName = scope.sources[0].name;
-    }
-    const Source& target = TargetIn(scope, targetName);
+    const Source& target = BindTables(binder, statement, scope, core);
     const TablePtr table = target.table;
 
     Ast::Names names;
@@ -207,8 +225,7 @@ Change BindChange(Binder& binder, const Ast::Update& statement) {
 Change BindChange(Binder& binder, const Ast::Delete& statement) {
     Scope scope;
     SelectCore core;
-    core.clauses = BindTables(binder, statement.target, statement.from, scope);
-    const Source& target = TargetIn(scope, CorrelationName(statement.target));
+    const Source& target = BindTables(binder, statement.target, statement.from, scope, core);
     RequireWritable(binder, *target.table, Right::Delete);
     const Relation rows = ReadTargetRows(binder, statement, std::move(core), target, scope);
 

@@ -50,8 +50,6 @@ TermPtr PrimaryKeyCondition(const Source& target, const Pairing& pairing) {
 
 Clause BindClause(Binder& binder, const Ast::Merge& statement, const Ast::Merge::When& when, const Table& table,
                   const SelectCore& source, const Scope& scope) {
-    if (when.action == Action::RaiseError)
-        throw Error(kNotImplemented, "RAISERROR in MERGE is not implemented");
     Clause clause{when.action, when.condition ? binder.BindPlain(*when.condition, scope) : nullptr, {}, {}};
     if (when.action == Action::Delete)
         RequireWritable(binder, table, Right::Delete);
@@ -91,6 +89,8 @@ ChangeResult Write(Catalog& catalog, Evaluator& evaluator, const TablePtr& table
         const auto number = static_cast<std::size_t>(row[1].ToInteger());
         if (row[1].IsNull() || clauses[number].action == Action::Skip)
             continue;
+        if (clauses[number].action == Action::RaiseError)
+            throw Error(kMergeRaised, "The MERGE into '" + table->name + "' reached its RAISERROR");
         const Row values(row.begin() + starts[number], row.begin() + starts[number + 1]);
         if (clauses[number].action == Action::Insert)
             writers[number].Insert(values);

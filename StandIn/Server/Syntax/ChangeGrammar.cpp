@@ -28,7 +28,7 @@ Insert Grammar::InsertStatement() {
 Grammar::StatementNode Grammar::UpdateStatement() {
     Update update;
     update.top = OptionalTop();
-    update.target = JoinedTables();
+    update.target = CrossedTables();
     Expect("set");
     update.assignments = Assignments();
     return RowsToChange(std::move(update));

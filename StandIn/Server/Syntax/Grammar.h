@@ -80,6 +80,7 @@ private:
     ExprPtr OptionalTop();
     std::vector<TableRefPtr> OptionalFrom();
     TableRefPtr JoinedTables();
+    TableRefPtr CrossedTables(); // a list, as one cross join
     std::optional<Join::Kind> JoinOperator();
     TableRefPtr TableOperand();
     DerivedTable Derived(bool lateral);

@@ -176,6 +176,16 @@ TableRefPtr Grammar::JoinedTables() {
     return left;
 }
 
+TableRefPtr Grammar::CrossedTables() {
+    Chain chain(*this);
+    TableRefPtr tables = JoinedTables();
+    while (Accept(",")) {
+        tables = MakeTable(Join{Join::Kind::Cross, tables, JoinedTables(), nullptr}, tables->position);
+        chain.Link();
+    }
+    return tables;
+}
+
 std::optional<Join::Kind> Grammar::JoinOperator() {
     using Kind = Join::Kind;
     return AcceptOneOf<Kind>({{"join", Kind::Inner},
@@ -203,16 +213,8 @@ TableRefPtr Grammar::TableOperand() {
         table.alias = Identifier();
         return MakeTable(std::move(table), position);
     }
-    if (Accept("(")) {
-        Chain chain(*this);
-        TableRefPtr tables = JoinedTables();
-        while (Accept(",")) {
-            tables = MakeTable(Join{Join::Kind::Cross, tables, JoinedTables(), nullptr}, position);
-            chain.Link();
-        }
-        Expect(")");
-        return tables;
-    }
+    if (At("("))
+        return Bracketed([this] { return CrossedTables(); });
 
     QualifiedName name = At("openxml") ? QualifiedName{{}, Take().key} : ObjectName();
     if (!At("("))
