@@ -124,6 +124,7 @@ TEST_F(SyntaxTest, NoPrefixOfAStatementIsMistakenForIt) {
             MERGE INTO t USING (SELECT 1 a) s ON t.a = s.a WHEN NOT MATCHED THEN INSERT (a) VALUES (DEFAULT);
         END FOR l;
         ALTER TABLE t ADD NOT NULL FOREIGN KEY k (a) REFERENCES u (a) ON DELETE CASCADE, RENAME a TO b;
+        CASE a WHEN 1 THEN ALTER TABLE t ADD (c INT, d CHAR(1) NULL), DROP e; END CASE;
         EXCEPTION WHEN e THEN MESSAGE CASE a WHEN 1 THEN 2 END TO CLIENT; END)";
     EXPECT_EQ(ParseCode(kText), 0);
     for (std::size_t length = 0; length < kText.size(); ++length)

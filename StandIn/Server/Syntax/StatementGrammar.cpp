@@ -281,9 +281,9 @@ If Grammar::CaseStatement() {
     const ExprPtr operand = At("when") ? nullptr : ValueExpression();
     do {
         Expect("when");
-        const std::size_t position = Position();
-        ExprPtr condition =
-            operand ? MakeExpr(Comparison{Comparison::Op::Equal, operand, ValueExpression()}, position) : Condition();
+        ExprPtr condition = operand ? ValueExpression() : Condition();
+        if (operand)
+            condition = MakeExpr(Comparison{Comparison::Op::Equal, operand, condition}, condition->position);
         Expect("then");
         statement.branches.push_back({std::move(condition), StatementList()});
     } while (At("when"));

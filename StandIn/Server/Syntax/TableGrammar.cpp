@@ -187,7 +187,17 @@ void Grammar::OptionalDbspace() {
 }
 
 AlterTable Grammar::TableAlteration() {
-    return {ObjectName(), CommaList([this] { return AlterClause(); })};
+    AlterTable alteration{ObjectName(), {}};
+    do {
+        if (Accept("add (")) {
+            for (ColumnDefinition& column : CommaList([this] { return Column(true); }))
+                alteration.clauses.emplace_back(AlterTable::AddColumn{std::move(column)});
+            Expect(")");
+        } else {
+            alteration.clauses.push_back(AlterClause());
+        }
+    } while (Accept(","));
+    return alteration;
 }
 
 AlterTable::Clause Grammar::AlterClause() {
