@@ -22,7 +22,7 @@ constexpr UserId kDbaUser = 1; // "DBA", the administrator of a new database
 constexpr UserId kPublicUser = 2;
 constexpr UserId kDboUser = 3;
 
-enum class Right { Select, Insert, Delete, Update, Alter, References, Execute, Usage };
+enum class Right { Select, Insert, Delete, Update, Alter, References, Load, Truncate, Execute, Usage };
 
 struct Grant {
     UserId grantee = 0;

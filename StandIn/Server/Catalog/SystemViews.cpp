@@ -155,7 +155,7 @@ void FillTablePerm(const Catalog& catalog, Rows& rows) {
             };
             Add(rows, table->id, party.first, party.second, held(Right::Select), held(Right::Insert),
                 held(Right::Delete), held(Right::Update), held(Right::Update, true), held(Right::Alter),
-                held(Right::References));
+                held(Right::References), held(Right::Load), held(Right::Truncate));
         }
     }
 }
@@ -263,7 +263,8 @@ std::vector<SystemView> Define() {
         {"SYSOPTIONS", {{"user_name", kName}, {"option", kName}, {"setting", kText}}, FillOptions},
         {"SYSTABLEPERM", {{"stable_id", kNumber}, {"grantee", kNumber}, {"grantor", kNumber}, {"selectauth", kFlag},
                           {"insertauth", kFlag}, {"deleteauth", kFlag}, {"updateauth", kFlag}, {"updatecols", kFlag},
-                          {"alterauth", kFlag}, {"referenceauth", kFlag}}, FillTablePerm},
+                          {"alterauth", kFlag}, {"referenceauth", kFlag}, {"loadauth", kFlag},
+                          {"truncateauth", kFlag}}, FillTablePerm},
         {"SYSIDX", {{"table_id", kNumber}, {"index_id", kNumber}, {"index_category", kNumber}, {"unique", kNumber},
                     {"index_name", kName}}, FillIdx},
         {"SYSINDEXES", {{"icreator", kName}, {"iname", kName}, {"creator", kName}, {"tname", kName},

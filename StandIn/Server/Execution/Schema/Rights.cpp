@@ -22,7 +22,8 @@ std::vector<Right> RightsOf(Privilege::Kind kind) {
     using enum Privilege::Kind;
     switch (kind) {
     case All:
-        return {Right::Select, Right::Insert, Right::Delete, Right::Update, Right::Alter, Right::References};
+        return {Right::Select, Right::Insert,     Right::Delete, Right::Update,
+                Right::Alter,  Right::References, Right::Load,   Right::Truncate};
     case Select:
         return {Right::Select};
     case Insert:
@@ -35,13 +36,16 @@ std::vector<Right> RightsOf(Privilege::Kind kind) {
         return {Right::Alter};
     case References:
         return {Right::References};
+    case Load:
+        return {Right::Load};
+    case Truncate:
+        return {Right::Truncate};
     case Execute:
         return {Right::Execute};
     case Usage:
-        return {Right::Usage};
-    default:
-        throw NotSupported("this privilege");
+        break;
     }
+    return {Right::Usage};
 }
 
 void RequireMayGrant(const Object& object, Right right, const SchemaContext& context) {
