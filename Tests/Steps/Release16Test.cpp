@@ -61,6 +61,7 @@ TEST(Release16, EveryStepCanRunAgainAtOnce) {
         company.Run(step.id);
         EXPECT_NO_THROW(company.Run(step.id));
     }
+    EXPECT_EQ(Nulls(company, "abmc_customer_refund_lineitem", "vendor_id"), "Y");
     EXPECT_EQ(company.Value("SELECT state FROM data_state"), "1");
     EXPECT_EQ(company.Value("SELECT sysinfo_value FROM cf_sysinfo WHERE sysinfo_name = 'FileIsSample'"), "0");
 }

@@ -161,6 +161,14 @@ constexpr const char* kCountRebuiltAuditLineTables =
     "select count(*) from sys.syscolumns\n"
     " where tname = 'abmc_audit_lineitem' and cname = 'target_line_num' and in_primary_key = 'Y'";
 
+constexpr const char* kCountCurrentRefundLineTables =
+    "select count(*) from sys.syscolumns where tname = 'abmc_customer_refund_lineitem' and cname = 'reconcile_date'";
+
+void SkipGroups(LegacyStep& step, int count) {
+    while (count-- > 0)
+        step.SkipGroup();
+}
+
 // A key whose columns have the same names in both tables.
 void AddKey(LegacyStep& step, const char* table, const char* name, const char* columns, const char* parent) {
     AddForeignKey(step, {table, name, columns, parent, columns});
@@ -192,10 +200,15 @@ void ConvertRefundTables(LegacyStep& step) {
     step.SendPair("update abmc_customer_refund_header set company_id=0", Skip(kTableNotFound).OrWarning(),
                   "alter table abmc_customer_refund_header alter company_id INTEGER NOT NULL", kExact,
                   PairLog::WithFollowUp);
-    step.Send("alter table abmc_customer_refund_lineitem alter customer_id INTEGER NOT NULL",
-              Skip(kTableNotFound).WithNullCheck());
-    step.Send("alter table abmc_customer_refund_lineitem alter vendor_id INTEGER NOT NULL",
-              Skip(kTableNotFound).WithNullCheck());
+    // In the table that an earlier attempt has created, these two stay optional.
+    if (step.Count(kCountCurrentRefundLineTables) > 0) {
+        SkipGroups(step, 2);
+    } else {
+        step.Send("alter table abmc_customer_refund_lineitem alter customer_id INTEGER NOT NULL",
+                  Skip(kTableNotFound).WithNullCheck());
+        step.Send("alter table abmc_customer_refund_lineitem alter vendor_id INTEGER NOT NULL",
+                  Skip(kTableNotFound).WithNullCheck());
+    }
     step.Send("alter table abmc_customer_refund_lineitem rename is_uses_billed_date_bool to is_paid_bool",
               Skip(kTableNotFound, kAlreadyExists, kColumnNotFound));
     step.Send("alter table abmc_customer_refund_lineitem drop is_refund_bool", Skip(kTableNotFound, kColumnNotFound));
@@ -266,11 +279,6 @@ void RebuildAuditLines(LegacyStep& step, bool interrupted, bool created) {
               Skip(kNoRow));
     AddAuditKeys(step);
     step.Send("drop table old_abmc_audit_lineitem");
-}
-
-void SkipGroups(LegacyStep& step, int count) {
-    while (count-- > 0)
-        step.SkipGroup();
 }
 
 } // namespace

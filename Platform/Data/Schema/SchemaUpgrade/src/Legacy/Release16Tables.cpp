@@ -36,7 +36,7 @@ constexpr const char* kOnlineBankingColumns = R"(
     company_id         integer not null,
     primary key (abm_id))";
 
-constexpr const char* kCopyLiabilityPayees = R"(UPDATE es_liability_payment_header h
+constexpr const char* kCopyLiabilityPayees = R"(UPDATE es_liability_payment_header
  SET transaction_name_type = l.transaction_name_type,
  other_id = l.other_id
  FROM es_liability_payment_header h,
