@@ -38,7 +38,7 @@ TEST(Cleanup, DropsEachKindOfObjectButNotItsNamesakeOfAnotherOwner) {
         CREATE EVENT ZVAdminGroup.RefreshMvSearchDataOnIdleEvent HANDLER BEGIN MESSAGE 'idle'; END
         go
         GRANT CONNECT TO idler IDENTIFIED BY secret;
-        SET OPTION idler.login_procedure = 'sp_login_environment';)");
+        SET OPTION idler.login_procedure = '';)");
     const auto runningEvent = company.Database().LogIn("idler", "secret", {{"Name", "RefreshMvSearchDataOnIdleEvent"}});
 
     EXPECT_EQ(company.Run("cleanup").Codes(), kAllCompleted);

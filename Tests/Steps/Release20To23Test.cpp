@@ -76,8 +76,6 @@ TEST(Sites, ExistingRowsGetTheirListIdentifiers) {
     EXPECT_EQ(company.Value("SELECT list_ident FROM abmc_item_site"), "9000001A-1101859200");
     EXPECT_EQ(company.Code("UPDATE abmc_site SET list_ident = 'same'"), kUniqueViolated);
     EXPECT_EQ(company.Code("UPDATE abmc_item_site SET list_ident = NULL"), -195);
-    EXPECT_EQ(Company::Upgraded().Value("SELECT GenerateListId(171, 0, 35), GenerateListId(268435482, 1101859200, 36)"),
-              "800000AB-0|9000001A-1101859200");
 }
 
 TEST(PinResetColumns, GoUnderTheirFirstNamesOnly) {

@@ -49,7 +49,8 @@ Texts Contents(Company& company, const Texts& tables) {
     Texts queries = {
         "SELECT table_name, remarks FROM SYS.SYSTABLE",
         "SELECT foreign_tname, role, primary_tname, columns FROM SYS.SYSFOREIGNKEYS",
-        "SELECT tname, iname, indextype, colnames FROM SYS.SYSINDEXES WHERE iname NOT LIKE '%comp_1'",
+        // A primary key is named after the copy.
+        "SELECT tname, IF indextype <> 'Primary Key' THEN iname ENDIF, indextype, colnames FROM SYS.SYSINDEXES",
         "SELECT t.table_name, selectauth, insertauth, deleteauth, updateauth FROM SYS.SYSTABLEPERM p "
         "JOIN SYS.SYSTABLE t ON t.table_id = p.stable_id WHERE p.grantee = USER_ID('ZVUserGroup')",
         "SELECT * FROM cf_sysinfo",

@@ -38,6 +38,8 @@ const std::vector<Expected> kExpected = {
     {"39.5 answered -110", "GetFileMetaData", 1, "replaces an earlier version"},
 
     // Releases 20.0 to 23.0
+    {"44.2 answered -110", "I_OLB_ALIASES", 1, "step 39.7 has created the table"},
+    {"59.4 swallowed -143", "reset_pin_key", 2, "step 39.3 has renamed both columns"},
 
     // Releases 24.0 to 34.0
 };

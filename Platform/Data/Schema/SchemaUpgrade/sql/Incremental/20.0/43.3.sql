@@ -14,6 +14,7 @@ go
 ALTER TABLE ZVAdminGroup.abmc_pff_category ALTER pff_category_abm_id VARCHAR(17) NOT NULL;
 go
 
-ALTER TABLE ZVAdminGroup.abmc_memorized_transactions DROP CONSTRAINT fkey_currency_id;
+{# As a foreign key, whose absence after an interrupted attempt counts as done; that of a constraint does not. #}
+ALTER TABLE ZVAdminGroup.abmc_memorized_transactions DROP FOREIGN KEY fkey_currency_id;
 go
 {{ add_foreign_key('abmc_memorized_transactions', 'currency_id', 'abmc_currency') }}

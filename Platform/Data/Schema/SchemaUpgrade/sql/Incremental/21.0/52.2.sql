@@ -4,9 +4,10 @@
 ALTER TABLE ZVAdminGroup.abmc_item_site ADD name VARCHAR(63);
 go
 
-ALTER TABLE ZVAdminGroup.abmc_item_site DROP CONSTRAINT fkey_site_id;
+{# As a foreign key, whose absence after an interrupted attempt counts as done; that of a constraint does not. #}
+ALTER TABLE ZVAdminGroup.abmc_item_site DROP FOREIGN KEY fkey_site_id;
 go
-ALTER TABLE ZVAdminGroup.abmc_item_site DROP CONSTRAINT fkey_item_id;
+ALTER TABLE ZVAdminGroup.abmc_item_site DROP FOREIGN KEY fkey_item_id;
 go
 ALTER TABLE ZVAdminGroup.abmc_item_site ALTER site_id INTEGER NULL;
 go
