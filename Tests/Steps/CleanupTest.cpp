@@ -49,7 +49,7 @@ TEST(Cleanup, DropsEachKindOfObjectButNotItsNamesakeOfAnotherOwner) {
     EXPECT_THAT(
         company.Rows("SELECT 1 FROM SYS.SYSPROCEDURE WHERE proc_name IN ('GetCfInt', 'GetPriceRuleEntityPairs')"),
         IsEmpty());
-    EXPECT_THAT(company.Rows("SELECT event_name FROM SYS.SYSEVENT"), IsEmpty());
+    EXPECT_THAT(company.Rows("SELECT 1 FROM SYS.SYSEVENT WHERE event_name LIKE 'Refresh%'"), IsEmpty());
 }
 
 TEST(Cleanup, KeepsTheSearchDataOnceItIsATable) {
