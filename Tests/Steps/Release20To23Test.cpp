@@ -78,6 +78,24 @@ TEST(Sites, ExistingRowsGetTheirListIdentifiers) {
     EXPECT_EQ(company.Code("UPDATE abmc_item_site SET list_ident = NULL"), -195);
 }
 
+TEST(PreferenceValues, AreNumberedOnceAndKeyedByTheirNumber) {
+    Company company = Company::Before("55.2");
+    Insert(company, "cf_pref_attribute", {{"preference_id", "1"}});
+    const auto add = [&](const std::string& user) {
+        Insert(company, "cf_pref_attribute_value", {{"preference_id", "1"}, {"user_name", "'" + user + "'"}});
+    };
+    add("Admin");
+    add("Bookkeeper");
+
+    EXPECT_THAT(company.Run("55.2").Codes(), Each(0));
+    company.Run("55.2");
+
+    add("Clerk");
+    EXPECT_THAT(company.Rows("SELECT pref_attribute_value_id, user_name FROM cf_pref_attribute_value ORDER BY 1"),
+                ElementsAre("1|Admin", "2|Bookkeeper", "3|Clerk"));
+    EXPECT_EQ(company.Code("UPDATE cf_pref_attribute_value SET pref_attribute_value_id = 1"), -193);
+}
+
 TEST(PinResetColumns, GoUnderTheirFirstNamesOnly) {
     Company company = Company::Before("59.4");
     company.Execute("ALTER TABLE abmc_key_permissions ADD reset_pin_key_tms TIMESTAMP");

@@ -71,11 +71,10 @@ TEST(ReportAccess, DirectMembersJoinTheReportGroupAndGetTheReportLogin) {
     EXPECT_EQ(LogIn(company, hostile, "On"), kSetUp);
     TakeMessages(company);
     EXPECT_EQ(LogIn(company, "early", "Off"), std::to_string(kRefused));
-    EXPECT_THAT(
-        TakeMessages(company),
-        Contains("Error: ODBC users can connect in multi-user hosting mode only. Please, open Ledgerfold, go "
-                    "to the File\\Utilities menu and turn the multi-user hosting on and then execute "
-                    "File\\Switch to Multi-User mode."));
+    EXPECT_THAT(TakeMessages(company),
+                Contains("Error: ODBC users can connect in multi-user hosting mode only. Please, open Ledgerfold, go "
+                         "to the File\\Utilities menu and turn the multi-user hosting on and then execute "
+                         "File\\Switch to Multi-User mode."));
 }
 
 TEST(ReportAccess, ReportUsersConnectionsAreDroppedWithThoseOfOutsideApplications) {
