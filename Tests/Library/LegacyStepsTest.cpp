@@ -29,17 +29,22 @@ TEST(LegacySteps, TickAsOftenAsTheirWeightButForFour) {
     for (const Step& step : steps) {
         Scripted run;
         EXPECT_TRUE(run.Run(step.id).Succeeded()) << step.id;
-        EXPECT_EQ(run.progress.Ticks(), exceptions.contains(step.id) ? exceptions.at(step.id) : step.entry.weight) << step.id;
+        EXPECT_EQ(run.progress.Ticks(), exceptions.contains(step.id) ? exceptions.at(step.id) : step.entry.weight)
+            << step.id;
     }
 }
 
 TEST(LegacySteps, OnlySomeEndWithACommit) {
-    const std::set<std::string> committing = {"16.0", "16.1", "17.1", "17.2", "17.3", "18.0", "18.2", "18.3", "18.4", "18.5", "20.0", "20.1", "21.2", "24.0", "26.0", "26.9", "26.11", "27.0", "32.0", "34.0", "37.4", "37.5", "39.1", "39.4", "39.5"};
+    const std::set<std::string> committing = {"16.0", "16.1", "17.1", "17.2", "17.3", "18.0", "18.2", "18.3",  "18.4",
+                                              "18.5", "20.0", "20.1", "21.2", "24.0", "26.0", "26.9", "26.11", "27.0",
+                                              "32.0", "34.0", "37.4", "37.5", "39.1", "39.4", "39.5"};
     for (const Step& step : StepsFromRelease17()) {
         Scripted run;
         run.Run(step.id);
         const Texts sent = run.Sent();
-        EXPECT_EQ(!sent.empty() && sent.back() == "COMMIT", step.entry.version <= MakeSchemaVersion(15, 1) || committing.contains(step.id)) << step.id;
+        EXPECT_EQ(!sent.empty() && sent.back() == "COMMIT",
+                  step.entry.version <= MakeSchemaVersion(15, 1) || committing.contains(step.id))
+            << step.id;
     }
 }
 
@@ -81,9 +86,11 @@ TEST(LegacySteps, KeepTheirOwnLogLines) {
         return run.Log();
     };
     EXPECT_THAT(logOf("17.0"), IsEmpty());
-    EXPECT_THAT(logOf("25.0"), ElementsAre("S2S 170.15.1: Starting\tupdate process ...", "S2S 170.15.1: Update process completed\twith status: successful."));
+    EXPECT_THAT(logOf("25.0"), ElementsAre("S2S 170.15.1: Starting\tupdate process ...",
+                                           "S2S 170.15.1: Update process completed\twith status: successful."));
     EXPECT_THAT(logOf("18.3"), IsSupersetOf({"S2S 170.8.4: step 1.A completed", "S2S 170.8.4: step 2.A completed"}));
-    EXPECT_THAT(logOf("30.3"), IsSupersetOf({"S2S 190.0.3.MorvelF: step 1   skipped", "S2S 190.0.3.MorvelF: step 1   completed"}));
+    EXPECT_THAT(logOf("30.3"),
+                IsSupersetOf({"S2S 190.0.3.MorvelF: step 1   skipped", "S2S 190.0.3.MorvelF: step 1   completed"}));
     EXPECT_THAT(logOf("37.0"), IsSupersetOf({"S2S 190.1.1.MorvelMC: step 25   completed"}));
     EXPECT_EQ(logOf("37.5").front(), "S2S 190.0.1.MorvelCD: step 1   completed");
 }
@@ -103,7 +110,8 @@ TEST(LegacySteps, ResettingItemQuantitiesSaysWhatFailedAndCommitsOnlyAChange) {
         run.Answer(answers);
         EXPECT_EQ(run.Run("20.1").Succeeded(), failureLines.empty());
         EXPECT_EQ(run.Sent().size(), calls);
-        std::erase_if(run.host.log, [](const StandIn::LogLine& line) { return line.level != 4 || line.eventType != 5; });
+        std::erase_if(run.host.log,
+                      [](const StandIn::LogLine& line) { return line.level != 4 || line.eventType != 5; });
         EXPECT_EQ(run.Log(), failureLines);
     }
 }
@@ -112,7 +120,10 @@ TEST(LegacySteps, AnAccountFlagIsTightenedOnlyWhenItIsNew) {
     Scripted run;
     run.Answer({-110});
     EXPECT_TRUE(run.Run("17.3").Succeeded());
-    EXPECT_THAT(run.Sent(), ElementsAre(HasSubstr("add save_all_matched_bool"), HasSubstr("add save_all_valid_new_bool"), HasSubstr("alter save_all_valid_new_bool bit NOT NULL"), HasSubstr("add bank_statement_date"), "COMMIT"));
+    EXPECT_THAT(run.Sent(),
+                ElementsAre(HasSubstr("add save_all_matched_bool"), HasSubstr("add save_all_valid_new_bool"),
+                            HasSubstr("alter save_all_valid_new_bool bit NOT NULL"),
+                            HasSubstr("add bank_statement_date"), "COMMIT"));
 }
 
 TEST(LegacySteps, DropTheTopmostFunctionsOfAnOwnerWithALongName) {

@@ -19,20 +19,27 @@ constexpr const char* kLocks = "SELECT COUNT(*) FROM locks WHERE lock_key = 'ZVS
 constexpr const char* kRefreshTimes = "SELECT COUNT(*) FROM cf_sysinfo WHERE sysinfo_name = 'ZVSearchDataRefersh'";
 
 Texts SearchTexts(Company& company, int type, int id) {
-    return company.Rows("SELECT search_data FROM v_search_data WHERE entity_type = " + std::to_string(type) + " AND entity_id = " + std::to_string(id));
+    return company.Rows("SELECT search_data FROM v_search_data WHERE entity_type = " + std::to_string(type) +
+                        " AND entity_id = " + std::to_string(id));
 }
 
 void DefineCustomField(Company& company, const char* position, const char* flag) {
-    Insert(company, "abmc_custom_field_type", {{"custom_field_position", position}, {flag, "1"}, {"owner_guid", "'{086E176F-79E4-4900-A1E3-9FEC8812518A}'"}});
+    Insert(
+        company, "abmc_custom_field_type",
+        {{"custom_field_position", position}, {flag, "1"}, {"owner_guid", "'{086E176F-79E4-4900-A1E3-9FEC8812518A}'"}});
 }
 
 TEST(SearchView, ListsEveryLiveEntryAndEveryLineOfTheSampleBooks) {
     Company company = Company::Upgraded();
     // Entity type and number of entities. Type 30 is the bill paid by card.
     EXPECT_THAT(company.Rows("SELECT entity_type, COUNT(DISTINCT entity_id) FROM v_search_data GROUP BY entity_type"),
-                testing::IsSupersetOf({"1|3", "2|4", "3|1", "4|1", "5|27", "6|1", "7|1", "8|1", "9|1", "10|2", "11|5", "12|1", "13|2", "14|1", "15|3", "16|1", "17|1", "18|1", "21|2", "22|1", "25|1", "26|2", "27|1", "28|1", "29|3", "30|1", "31|1", "32|1", "34|1", "38|1", "40|1", "41|1", "42|1", "45|1", "46|1", "47|1"}));
+                testing::IsSupersetOf({"1|3",  "2|4",  "3|1",  "4|1",  "5|27", "6|1",  "7|1",  "8|1",  "9|1",
+                                       "10|2", "11|5", "12|1", "13|2", "14|1", "15|3", "16|1", "17|1", "18|1",
+                                       "21|2", "22|1", "25|1", "26|2", "27|1", "28|1", "29|3", "30|1", "31|1",
+                                       "32|1", "34|1", "38|1", "40|1", "41|1", "42|1", "45|1", "46|1", "47|1"}));
     EXPECT_EQ(company.Value("SELECT COUNT(*), MIN(amount_amt), MAX(amount_amt) FROM v_search_data "
-                            "WHERE entity_type = 38"), "2|75.00000|75.00000");
+                            "WHERE entity_type = 38"),
+              "2|75.00000|75.00000");
 
     company.Execute(R"(UPDATE abmc_invoice_header SET is_memorized_transaction_bool = 1 WHERE transaction_id = 9
                        go
@@ -79,19 +86,32 @@ TEST(SearchView, FindsASaleByTheSerialNumbersOfItsComponents) {
         Insert(company, "abmc_item_assembly_line_sn", {{"target_id", buildLine}, {"sn_id", id}});
     }
     Insert(company, "abmc_invoice_line_sn", {{"target_id", "91"}, {"sn_id", "1"}});
-    EXPECT_THAT(SearchTexts(company, 21, 9), Contains(testing::AllOf(HasSubstr("^ BIKE^ "), HasSubstr("^ FRAME^ "))).Times(1));
+    EXPECT_THAT(SearchTexts(company, 21, 9),
+                Contains(testing::AllOf(HasSubstr("^ BIKE^ "), HasSubstr("^ FRAME^ "))).Times(1));
     EXPECT_THAT(SearchTexts(company, 40, 6), Contains(EndsWith("^30^ FRAME^ ^ ^ ^ ^ ")));
 }
 
 TEST(SearchView, AppendsAnAttachedDocumentToTheShortenedTextOfItsRecord) {
     Company company = Company::Upgraded();
-    for (const auto& [id, kind, type, record] : {std::tuple{"70", "2", "0", "19"}, {"71", "5", "6", "17"}, {"72", "4", "NULL", "NULL"}}) {
+    for (const auto& [id, kind, type, record] :
+         {std::tuple{"70", "2", "0", "19"}, {"71", "5", "6", "17"}, {"72", "4", "NULL", "NULL"}}) {
         Insert(company, "abmc_attached_doc",
-               {{"attached_doc_id", id}, {"entity_kind", kind}, {"entity_type", type}, {"entity_ident", record}, {"filename", "'a.pdf'"}, {"display_filename", "'A'"}, {"attachment_size", "9"}, {"is_local", "1"}, {"doc_creation_date", "'2005-03-01'"}, {"keywords", "'x,y'"}});
+               {{"attached_doc_id", id},
+                {"entity_kind", kind},
+                {"entity_type", type},
+                {"entity_ident", record},
+                {"filename", "'a.pdf'"},
+                {"display_filename", "'A'"},
+                {"attachment_size", "9"},
+                {"is_local", "1"},
+                {"doc_creation_date", "'2005-03-01'"},
+                {"keywords", "'x,y'"}});
     }
     const std::string file = "^ a.pdf^ ^ 9^ ^ ^ ^ ^ 1^20050301^ A^ ^ x^y^ ";
-    EXPECT_THAT(SearchTexts(company, 49, 19), ElementsAre(" Electricity^ ^ 6110^ ^ Utilities^ Expense^ ^0^@2:0^@70" + file));
-    EXPECT_THAT(SearchTexts(company, 49, 17), UnorderedElementsAre(EndsWith("^3^3^1^@5:6^@71" + file), EndsWith("^3^3^0^@5:6^@71" + file)));
+    EXPECT_THAT(SearchTexts(company, 49, 19),
+                ElementsAre(" Electricity^ ^ 6110^ ^ Utilities^ Expense^ ^0^@2:0^@70" + file));
+    EXPECT_THAT(SearchTexts(company, 49, 17),
+                UnorderedElementsAre(EndsWith("^3^3^1^@5:6^@71" + file), EndsWith("^3^3^0^@5:6^@71" + file)));
     EXPECT_THAT(SearchTexts(company, 49, 72), ElementsAre("^@4:^@72" + file));
 }
 
@@ -103,7 +123,8 @@ TEST(SearchRefresh, CopiesTheViewWithoutAFileAndThenHoldsTheLock) {
 
     EXPECT_EQ(company.Value(kRefresh), "1");
     EXPECT_THAT(company.Database().Effects(), testing::Each(testing::Field(&StandIn::Sql::Effect::kind, "message")));
-    EXPECT_THAT(company.Rows("SELECT * FROM mv_search_data"), testing::UnorderedElementsAreArray(company.Rows("SELECT * FROM v_search_data")));
+    EXPECT_THAT(company.Rows("SELECT * FROM mv_search_data"),
+                testing::UnorderedElementsAreArray(company.Rows("SELECT * FROM v_search_data")));
     EXPECT_EQ(company.Value(kRefresh), "2");
 
     company.Execute("DELETE FROM locks");
@@ -117,7 +138,8 @@ TEST(SearchRefresh, AFailureIsToldAndGivesTheLockBack) {
     company.Execute("DROP TABLE mv_search_data");
     EXPECT_EQ(company.Value(kRefresh), "0");
     company.Connection().Rollback();
-    EXPECT_THAT(TakeMessages(company), Contains(StartsWith("An error occured in RefreshSearchIndexDataProc : -141 - \"")));
+    EXPECT_THAT(TakeMessages(company),
+                Contains(StartsWith("An error occured in RefreshSearchIndexDataProc : -141 - \"")));
     EXPECT_EQ(company.Value(kLocks), "0");
     EXPECT_EQ(company.Value(kRefreshTimes), "0");
 }
@@ -125,9 +147,11 @@ TEST(SearchRefresh, AFailureIsToldAndGivesTheLockBack) {
 TEST(SearchRefresh, OnWindowsAClientIsAskedIfThereIsOne) {
     Company company = Company::Upgraded();
     company.Database().SetServerProperty("Platform", "Windows10");
-    for (const auto& [client, message, locks] : {std::tuple{"-1", "No connection with callback found", "0"}, {"1", "DOINDEXING", "1"}}) {
+    for (const auto& [client, message, locks] :
+         {std::tuple{"-1", "No connection with callback found", "0"}, {"1", "DOINDEXING", "1"}}) {
         company.Execute("CREATE OR REPLACE FUNCTION ZVAdminGroup.GetConnectionIdWithMsgCallback() RETURNS INTEGER "
-                        "BEGIN RETURN " + std::string(client) + "; END");
+                        "BEGIN RETURN " +
+                        std::string(client) + "; END");
         EXPECT_EQ(company.Value(kRefresh), "1");
         EXPECT_THAT(TakeMessages(company), Contains(message));
         EXPECT_EQ(company.Value(kLocks), locks);
@@ -139,7 +163,8 @@ TEST(SearchRefresh, TheEventWaitsForIdleUsersAndStaysOffForOneWhoTurnedItOff) {
     Company company = Company::Upgraded();
     company.Database().SetServerProperty("Platform", "UNIX");
     company.Execute("GRANT CONNECT TO clerk IDENTIFIED BY secret\ngo\nSET OPTION PUBLIC.login_procedure = ''");
-    for (const auto& [lastRequest, refreshes] : {std::pair{"DATEADD(MINUTE, -1, NOW())", "0"}, {"DATEADD(MINUTE, -5, NOW())", "1"}}) {
+    for (const auto& [lastRequest, refreshes] :
+         {std::pair{"DATEADD(MINUTE, -1, NOW())", "0"}, {"DATEADD(MINUTE, -5, NOW())", "1"}}) {
         const std::string time = company.Value("SELECT DATEFORMAT(" + std::string(lastRequest) + ", 'YYYYMMDDHHNNSS')");
         const auto user = company.Database().LogIn("clerk", "secret", {{"Name", "ZVConn1"}, {"LastReqTime", time}});
         company.Execute("TRIGGER EVENT RefreshSearchIndexDataOnIdleEvent");
@@ -150,7 +175,8 @@ TEST(SearchRefresh, TheEventWaitsForIdleUsersAndStaysOffForOneWhoTurnedItOff) {
     EXPECT_EQ(company.Value(enabled), "Y");
     Insert(company, "cf_pref_attribute", {{"preference_id", "900"}, {"preference_name", "'IsAutoRefresh'"}});
     for (const std::string value : {"'1'", "'0'"})
-        Insert(company, "cf_pref_attribute_value", {{"preference_id", "900"}, {"user_name", value}, {"preference_value", value}});
+        Insert(company, "cf_pref_attribute_value",
+               {{"preference_id", "900"}, {"user_name", value}, {"preference_value", value}});
     company.Run("cleanup");
     company.Run("create");
     EXPECT_EQ(company.Value(enabled), "N");

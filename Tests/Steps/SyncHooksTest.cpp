@@ -26,7 +26,8 @@ Company Synchronizing(const std::string& work = "run_patch") {
         go
         SET TEMPORARY OPTION blocking = 'On'
         go
-        INSERT INTO cf_sysinfo (sysinfo_name, sysinfo_value) VALUES ('DbmlsyncSchemaUpgradeFlag', ')" + work + "')");
+        INSERT INTO cf_sysinfo (sysinfo_name, sysinfo_value) VALUES ('DbmlsyncSchemaUpgradeFlag', ')" +
+                    work + "')");
     return company;
 }
 
@@ -96,7 +97,8 @@ TEST(SyncHooks, RunAndLogOnlyThePatchThatThisDownloadBringsForThisUser) {
     synchronize(R"(('shop "1"', 'v4', 4, 'DROP TABLE absent'))");
 
     EXPECT_THAT(company.Rows("SELECT * FROM patched"), IsEmpty());
-    EXPECT_THAT(company.Rows("SELECT target_script_version, sql_text, sql_code, sql_state FROM patch_sql_audit_log ORDER BY id"),
+    EXPECT_THAT(company.Rows(
+                    "SELECT target_script_version, sql_text, sql_code, sql_state FROM patch_sql_audit_log ORDER BY id"),
                 ElementsAre("v2|CREATE TABLE\npatched (n INTEGER)|0|00000", "v4|DROP TABLE absent|-141|42W33"));
 }
 
@@ -107,8 +109,10 @@ TEST(SyncHooks, PublishThePatchTablesAndThenWaitForPatches) {
     Texts altered;
     company.Database().ObserveEffects([&](const StandIn::Sql::Effect& effect) { altered.push_back(effect.options); });
     company.Execute(kUpgrade);
-    EXPECT_THAT(altered, ElementsAre(HasSubstr("patch_sql_audit_log"),
-                                     HasSubstr(R"("shop ""1""" MODIFY OPTION TableOrder = ',patch_sql_source,patch_sql_audit_log')")));
+    EXPECT_THAT(
+        altered,
+        ElementsAre(HasSubstr("patch_sql_audit_log"),
+                    HasSubstr(R"("shop ""1""" MODIFY OPTION TableOrder = ',patch_sql_source,patch_sql_audit_log')")));
     EXPECT_EQ(company.Value("SELECT sysinfo_value FROM cf_sysinfo WHERE sysinfo_name LIKE 'Dbmlsync%'"), "run_patch");
 }
 

@@ -75,6 +75,7 @@ struct Session {
     NameMap<TablePtr> temporaryTables;
     NameMap<RoutineTree> temporaryProcedures;
     NameMap<std::string> eventParameters;
+    NameMap<TablePtr> heldLocks; // exclusive and WITH HOLD; reported, but they stop nobody
 
     Status status;
     Status lastHandled; // for ERRORMSG(code)

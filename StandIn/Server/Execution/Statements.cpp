@@ -199,6 +199,8 @@ Code Interpreter::Run(const Ast::Outside& statement) {
         effect.operands.push_back(Evaluate(operand).ToText());
     if (statement.query)
         effect.rows = m_queries.Select(*statement.query, *this).rows;
+    if (statement.kind == "lock" && SameName(statement.options, "with hold in exclusive mode"))
+        m_session.heldLocks[effect.operands[0]] = GetTable(statement.table);
     m_server.Record(std::move(effect));
     return kSuccess;
 }

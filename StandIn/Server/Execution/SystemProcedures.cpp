@@ -1,5 +1,7 @@
 #include "StandIn/Server/Execution/SystemProcedures.h"
 
+#include "StandIn/Server/Syntax/Parser.h"
+
 #include <algorithm>
 
 namespace StandIn::Sql {
@@ -46,6 +48,39 @@ Rows ConnectionProperties(Session& caller, const Row& parameters) {
     return rows;
 }
 
+Rows Locks(Session& caller, const Row& parameters) {
+    const auto matches = [](const Value& wanted, const std::string& name) {
+        return wanted.IsNull() || SameName(wanted.ToText(), name);
+    };
+    Rows rows;
+    for (const Session* session : Chosen(*caller.server, parameters[0])) {
+        for (const auto& [name, table] : session->heldLocks) {
+            if (matches(parameters[1], caller.server->catalog->GetUser(table->owner)->name) &&
+                matches(parameters[2], name))
+                rows.push_back({Value::Integer(session->number), Value::Text(name), Value::Text("Connection"),
+                                Value::Text("Exclusive")});
+        }
+    }
+    return rows;
+}
+
+// Knows only queries on one table.
+Rows DescribeQuery(Session& caller, const Row& parameters) {
+    constexpr std::int64_t kFirstTemporaryId = 0xFFF00000;
+    const Ast::QueryPtr query = ParseQuery(parameters[0].ToText());
+    const auto* select = std::get_if<Ast::Select>(&query->body);
+    const auto* from =
+        select && select->from.size() == 1 ? std::get_if<Ast::NamedTable>(&select->from[0]->node) : nullptr;
+    if (!from)
+        throw Error(kInvalidExpression, "sa_describe_query needs a query on one table");
+    const auto temporary = caller.temporaryTables.find(from->table.name);
+    const std::int64_t id =
+        temporary != caller.temporaryTables.end()
+            ? kFirstTemporaryId + temporary->second->id
+            : caller.server->catalog->GetTable(from->table.owner, from->table.name, caller.user)->id;
+    return Rows(select->items.size(), {Value::Integer(id)});
+}
+
 Rows Validate(Session& caller, const Row&) {
     caller.server->Record({"sa_validate", {}, {}, {}});
     return {{Value::Text("No error detected")}};
@@ -86,6 +121,11 @@ const SystemProcedure* FindSystemProcedure(std::string_view name) {
         add("sa_conn_properties",
             "(IN connidparm INT DEFAULT NULL) RESULT (Number INT, PropName VARCHAR(255), Value LONG VARCHAR)",
             ConnectionProperties);
+        add("sa_locks",
+            "(IN connection INT DEFAULT NULL, IN creator CHAR(128) DEFAULT NULL, IN tbl_name CHAR(128) DEFAULT NULL)"
+            " RESULT (conn_id INT, table_name CHAR(128), lock_duration CHAR(11), lock_type CHAR(9))",
+            Locks);
+        add("sa_describe_query", "(IN query LONG VARCHAR) RESULT (base_table_id UNSIGNED INT)", DescribeQuery);
         add("sa_validate",
             "(IN tbl_name CHAR(128) DEFAULT NULL, IN owner_name CHAR(128) DEFAULT NULL,"
             " IN check_type CHAR(10) DEFAULT NULL) RESULT (Messages CHAR(128))",
