@@ -21,6 +21,13 @@ const std::vector<Expected> kExpected = {
     {"9.5 answered -183", "idx_abmc_received_payment_lineitem_", 5, "refund lines made by 0.1 have no misnamed indexes"},
 
     // Releases 17.0 to 19.0
+    {"10.8 answered -145", "delete foreign key", 8, "no step creates these keys"},
+    {"10.8 answered -143", "purchase_tax_code_id", 1, "no step creates this column"},
+    {"18.1 answered -143", "abmc_ar_credit_card_payment drop", 3, "17.3 gave these columns to the accounts instead"},
+    {"25.1 answered -143", "rename abm_id_ ", 1, "the column had the other of its two old names"},
+    {"26.10 answered -110", "abmc_customer_total_balance", 1, "26.2 created the view, which is then altered"},
+    {"38.0 answered -111", "abmc_customer_internal add unique", 1, "37.0 sent the same statement"},
+    {"38.1 answered -110", "is_shown_in_home_currency_bool", 1, "the step has already run as 36.2"},
 
     // Routines that are created, or else altered
     {"22.1 answered -110", "LoginProc", 1, "replaces an earlier version"},
