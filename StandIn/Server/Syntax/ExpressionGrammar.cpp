@@ -179,7 +179,8 @@ ExprPtr Grammar::Primary() {
         return MakeExpr(Subquery{BracketedQuery()}, position);
     if (At("("))
         return Bracketed([this] { return Connective(Logical::Op::Or); });
-    if (Accept("?") || (Accept(":") && !Identifier().empty()))
+    // A host variable is named by any word, even a reserved one.
+    if (Accept("?") || (Peek(1).kind == Token::Kind::Word && Accept(":") && !Take().text.empty()))
         return MakeExpr(HostVariable{m_hostVariables++}, position);
     return KeywordPrimary();
 }
