@@ -50,7 +50,7 @@ TEST(SearchView, ListsEveryLiveEntryAndEveryLineOfTheSampleBooks) {
 
 TEST(SearchView, WritesEachFieldInItsPlace) {
     Company company = Company::Upgraded();
-    company.Execute(R"(UPDATE abmc_customer_user SET credit_limit_amt = -50 WHERE customer_id = 2
+    company.Execute(R"(UPDATE abmc_customer_user SET root_id = 1, credit_limit_amt = -50 WHERE customer_id = 2
                        go
                        DELETE FROM abmc_custom_field_type
                        go
@@ -177,8 +177,7 @@ TEST(SearchRefresh, TheEventWaitsForIdleUsersAndStaysOffForOneWhoTurnedItOff) {
     for (const std::string value : {"'1'", "'0'"})
         Insert(company, "cf_pref_attribute_value",
                {{"preference_id", "900"}, {"user_name", value}, {"preference_value", value}});
-    company.Run("cleanup");
-    company.Run("create");
+    company.Upgrade();
     EXPECT_EQ(company.Value(enabled), "N");
 }
 

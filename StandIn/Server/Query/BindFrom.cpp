@@ -86,8 +86,9 @@ std::vector<std::size_t> MatchColumns(const Table& view, const std::vector<Resul
 } // namespace
 
 TablePtr Binder::FindTable(const Ast::QualifiedName& name) const {
-    if (TablePtr temporary =
-            name.owner.empty() && m_viewDepth == 0 ? m_environment.FindTemporaryTable(name.name) : nullptr)
+    // No other table's name starts with "#", so there an owner changes nothing.
+    const bool mayBeTemporary = (name.owner.empty() || name.name.starts_with('#')) && m_viewDepth == 0;
+    if (TablePtr temporary = mayBeTemporary ? m_environment.FindTemporaryTable(name.name) : nullptr)
         return temporary;
     return GetCatalog().GetTable(name.owner, name.name, m_user);
 }
