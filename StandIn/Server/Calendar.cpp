@@ -65,11 +65,15 @@ std::optional<std::int64_t> TakeDate(std::string_view& text, std::string_view or
 }
 
 std::optional<std::int64_t> ParseTime(std::string_view text) {
-    const int hour = NumberOf(TakeDigits(text));
+    int hour = NumberOf(TakeDigits(text));
     const int minute = TakeAny(text, ":") ? NumberOf(TakeDigits(text)) : -1;
     const int second = TakeAny(text, ":") ? NumberOf(TakeDigits(text)) : 0;
     std::string fraction(TakeAny(text, ".") ? TakeDigits(text) : "");
     fraction.resize(6, '0');
+    if ((text == " AM" || text == " PM") && hour >= 1 && hour <= 12) {
+        hour = hour % 12 + (text == " PM" ? 12 : 0);
+        text = {};
+    }
     if (!text.empty() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
         return std::nullopt;
     return hour * kHour + minute * kMinute + second * kSecond + NumberOf(fraction);

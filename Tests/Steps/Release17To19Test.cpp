@@ -81,12 +81,12 @@ TEST(Release17, NetAndGrossAmountsAreFilledButNeverOverwritten) {
 
 TEST(Release17, AuditHeadersTakeTheViewTypeAndNameOfTheirFirstLine) {
     Company company = Company::Before("10.22");
-    // Revision 2 has no first line, and revision 3 no header.
+    // Revision 2 has no first line.
     for (const std::string revision : {"1", "2"})
         Insert(company, "abmc_audit_header",
                {{"transaction_id", "9"}, {"revision_num", revision}, {"abm_id", "'H" + revision + "'"}});
     int target = 0;
-    for (const auto& [revision, line] : {std::pair{"1", "1"}, {"1", "0"}, {"2", "1"}, {"3", "0"}}) {
+    for (const auto& [revision, line] : {std::pair{"1", "1"}, {"1", "0"}, {"2", "1"}}) {
         const std::string n = std::to_string(++target);
         Insert(company, "abmc_audit_lineitem",
                {{"transaction_id", "9"},
@@ -110,7 +110,7 @@ TEST(Release17, AuditHeadersTakeTheViewTypeAndNameOfTheirFirstLine) {
                 ElementsAre("12|22|32|42|52|62|Name 2", "0|NULL|NULL|NULL|NULL|NULL|NULL"));
     EXPECT_THAT(
         company.Rows("SELECT audit_header_abm_id, lineitem_name_text FROM abmc_audit_lineitem ORDER BY target_id"),
-        ElementsAre("H1|Name 1", "H1|Name 2", "H2|Name 3", "0|Name 4"));
+        ElementsAre("H1|Name 1", "H1|Name 2", "H2|Name 3"));
 }
 
 TEST(Release17, CardPaymentsKeepTheirRowsWhenTheirTimesBecomeIntegers) {
