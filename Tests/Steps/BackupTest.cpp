@@ -195,9 +195,15 @@ TEST(AutomaticBackup, IsAskedForTwelveHoursAfterTheLastGoodOne) {
                 {"adr_end_time", "DATEADD(hour, -" + hoursAgo + ", NOW())"},
                 {"adr_status", status}});
     };
+    const auto listenOn = [&](int connection) {
+        company.Execute("CREATE OR REPLACE FUNCTION ZVAdminGroup.GetConnectionIdWithMsgCallback() RETURNS INTEGER"
+                        " BEGIN RETURN " +
+                        std::to_string(connection) + "; END");
+    };
+    listenOn(-1);
     EXPECT_THAT(fire(), ElementsAre("No connection with callback found"));
 
-    const Login client = LogIn(company, "Admin", "ZVConn", "PID=7;APPINFO=MSG_CALLBACK");
+    listenOn(company.Connection().Number());
     record("13", "1");
     record("1", "0");
     EXPECT_THAT(fire(), ElementsAre("DOADR"));

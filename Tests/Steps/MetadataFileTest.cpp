@@ -58,6 +58,10 @@ TEST(MetadataFile, EveryVersionWritesItsLinesUnchanged) {
             company.Execute("UPDATE abmc_tsafe SET challenge_text = REPEAT('''', 257)");
             lines.push_back("ChallengeText=" + std::string(257, '\''));
         }
+        if (from("27.0")) {
+            company.Execute("UPDATE abmc_tsafe SET admin_key = REPEAT('k', 1024)");
+            lines[6] = "Key=" + std::string(1024, 'k');
+        }
         if (from("39.4"))
             lines.push_back("FileGUIDNumber=");
         if (from("39.5"))

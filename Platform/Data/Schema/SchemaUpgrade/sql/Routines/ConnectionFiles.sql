@@ -17,7 +17,7 @@ SET isNetworkServer = property('IsNetworkServer');
 {%- endmacro %}
 
 {% macro check_address_and_port(default_port) %}
--- The client chooses both. Anything but a host and a number could add lines to the file, so it counts as not given.
+-- The client chooses both. Anything but a host and a number could add lines, so it counts as not given.
 IF REPLACE(serverIPAddress, '-', '') LIKE '%[^0-9A-Za-z._:%]%' THEN
     SET serverIPAddress = NULL;
 END IF;
@@ -34,10 +34,10 @@ SET portValue = '10190';
 {%- endmacro %}
 
 {# The three comment lines that head a file, as arguments of STRING. #}
-{% macro warning_lines(opening, if='IF') %}
+{% macro warning_lines(opening, conjunction='IF') %}
 '{{ opening }}This is Ledgerfold configuration File. It exists while users are connected', {{ crlf }},
 '// to a company file. Do not delete this file yourself. Ledgerfold may not', {{ crlf }},
-'// operate correctly {{ if }} you manually delete this file.', {{ crlf }},
+'// operate correctly {{ conjunction }} you manually delete this file.', {{ crlf }},
 {%- endmacro %}
 
 {% macro nd_text(version, network) %}

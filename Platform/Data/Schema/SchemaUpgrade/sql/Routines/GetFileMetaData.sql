@@ -31,8 +31,8 @@
     ('backupAdminKey',         1064, (146, 25), 'BackupAdminKey',             'key'),
 ] %}
 
-{% macro line(label, value) -%}
-STRING('{{ label }}=', {{ value }}, {{ crlf }})
+{% macro line(label, value, opens_file=false) -%}
+STRING({{ "'[METADATA]', " ~ crlf ~ ', ' if opens_file else '' }}'{{ label }}=', {{ value }}, {{ crlf }})
 {%- endmacro %}
 
 {% macro read_suffix(version) %}
@@ -69,7 +69,7 @@ END IF;
 {%- endmacro %}
 
 {% macro check_suffix() %}
--- The client chooses the suffix: it must not lead to the company file, to a file of the server's, or to another folder.
+-- The client chooses the suffix: it must not lead to the company file, a file of the server's or another folder.
 BEGIN
     DECLARE effective LONG VARCHAR;
     DECLARE target    LONG VARCHAR;
@@ -128,6 +128,7 @@ SELECT user_name AS userName
 {% macro get_file_metadata(version) %}
 {% set text = 'CHAR' if version < (0, 16) else 'VARCHAR' %}
 {% set unloads = version >= (5, 0) %}
+{% set total_width = 2048 if not unloads else 4096 if version < (9, 2) else 12288 if version < (146, 25) else 32767 %}
 {% set own_lines = lines | selectattr(2, 'le', version) | list %}
 {% set narrower = {'dbAdminKey': 512 if version < (27, 0) else none, 'userList': 1024 if version < (9, 2) else none} %}
 BEGIN
@@ -135,7 +136,7 @@ BEGIN
     DECLARE {{ '%-22s' % variable }} {{ text }}({{ narrower.get(variable) or width }});
     {% endfor %}
     DECLARE dbName                 {{ text }}(256);
-    DECLARE outPutString           {{ text }}({{ 2048 if not unloads else 4096 if version < (9, 2) else 12288 if version < (146, 25) else 32767 }});
+    DECLARE outPutString           {{ text }}({{ total_width }});
     DECLARE msgPre                 {{ text }}(5);
     DECLARE appInfo                {{ text }}(4096);
     DECLARE appInfoVal             {{ text }}(4096);
@@ -158,7 +159,7 @@ BEGIN
     -- A missing row leaves its whole line out.
     {% for variable, _, _, label, source in own_lines %}
     {% if source == 'setting' %}
-    SELECT {{ line("[METADATA]', " ~ crlf ~ ", 'DBVersion" if label == 'DBVersion' else label, 'sysinfo_value') }} INTO {{ variable }}
+    SELECT {{ line(label, 'sysinfo_value', opens_file=loop.first) }} INTO {{ variable }}
       FROM CF_SYSINFO WHERE SYSINFO_NAME = '{{ 'DBUserMode' if label == 'FileMode' else label }}';
     {% elif source == 'constant' %}
     SET {{ variable }} = STRING('DBType=LedgerfoldCompanyFileDB', {{ crlf }});

@@ -106,7 +106,11 @@ BEGIN
             {% if version < (9, 4) %}
             SET validationText = validationText || tName || ': ' || errMsg || newLine;
             {% else %}
-            IF {{ "length(msgText || tName || ': ' || errMsg || newLine) <= bufLen" if counts_errors else 'length(msgText) < 511' }} THEN
+            {% if counts_errors %}
+            IF length(msgText || tName || ': ' || errMsg || newLine) <= bufLen THEN
+            {% else %}
+            IF length(msgText) < 511 THEN
+            {% endif %}
                 SET msgText = msgText || tName || ': ' || errMsg || newLine;
             END IF;
             {% endif %}

@@ -74,7 +74,11 @@ IF UPPER(isNetworkServer) = yesTag THEN
 ELSE
     SET outPutStr = {{ nd_text(version, false) | indent(4) }};
 END IF;
-{{ 'CALL xp_write_file(ndFileName, outPutStr);' if version < (5, 0) else unload_by_statement('outPutStr', 'ndFileName') }}
+{% if version < (5, 0) %}
+CALL xp_write_file(ndFileName, outPutStr);
+{%- else %}
+{{ unload_by_statement('outPutStr', 'ndFileName') }}
+{%- endif %}
 {%- endif %}
 {% endmacro %}
 
