@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace Testing {
 
 namespace Server = StandIn::Sql;
@@ -70,18 +68,16 @@ void FailEffects(Server::Database& database, const std::string& kind, Server::Co
 
 void AfterEach(const Texts& steps, const std::function<void(Company&, SchemaVersion)>& check) {
     Company company = Company::At("0.0");
-    std::size_t left = steps.size();
-    for (const Step& step : AllSteps()) {
-        company.Run(step.id);
-        if (std::ranges::count(steps, step.id) == 0)
-            continue;
-        SCOPED_TRACE("after step " + step.id);
-        Company copy = company.Copy();
+    auto next = AllSteps().begin();
+    for (const std::string& id : steps) {
+        SCOPED_TRACE("after step " + id);
+        const Step& step = FindStep(id);
+        const bool isLast = &step == &AllSteps().back();
+        while (!isLast && &*next <= &step)
+            company.Run((next++)->id);
+        Company copy = isLast ? Company::Upgraded() : company.Copy();
         check(copy, step.entry.version);
-        if (--left == 0)
-            return;
     }
-    ADD_FAILURE() << "not all of these steps exist";
 }
 
 } // namespace Testing

@@ -37,7 +37,7 @@ std::string FileOf(const Texts& lines);
 // Makes every effect of that kind fail with `code`.
 void FailEffects(StandIn::Sql::Database& database, const std::string& kind, StandIn::Sql::Code code);
 
-// Upgrades one company step by step, and hands `check` a copy after each of the steps named.
+// Upgrades one company step by step, and hands `check` a copy after each of the steps, named in running order.
 void AfterEach(const Texts& steps, const std::function<void(Company&, SchemaVersion)>& check);
 
 } // namespace Testing
