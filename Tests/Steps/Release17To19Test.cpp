@@ -120,6 +120,14 @@ TEST(Release17, CardPaymentsKeepTheirRowsWhenTheirTimesBecomeIntegers) {
             {"txn_authorization_time_tms", "NULL"},
             {"txn_authorization_stamp_tms", "NULL"},
             {"recon_funding_query_timestamp_tms", "NULL"}});
+
+    // Converting a time is left to the server. Where it refuses, as the stand-in does, the step fails and the time
+    // stays.
+    Company refusing = company.Copy();
+    refusing.Execute("UPDATE abmc_ar_credit_card_payment SET txn_authorization_time_tms = '2006-01-02'");
+    EXPECT_FALSE(refusing.Try("17.2").status.Succeeded());
+    EXPECT_EQ(refusing.Value("SELECT YEAR(txn_authorization_time_tms) FROM abmc_ar_credit_card_payment"), "2006");
+
     EXPECT_THAT(company.Run("17.2").Codes(), Each(0));
     Insert(company, "abmc_ar_credit_card_payment",
            {{"name_on_card", "'Kim'"}, {"txn_authorization_time_tms", "86400"}});
