@@ -120,9 +120,10 @@ TEST(LegacyFrame, EveryStepDoesNothingWithoutAConnection) {
     StandIn::Transaction transaction(nullptr);
     Progress progress;
     for (const Step& step : AllSteps()) {
-        EXPECT_EQ(step.entry.step(&transaction, &progress).GetStatusCode(),
-                  Util::Status::GetNullArgument().GetStatusCode())
-            << step.id;
+        // 17.0 never asks for the connection.
+        const Util::Status expected =
+            step.id == "17.0" ? Util::Status::GetSucceeded() : Util::Status::GetNullArgument();
+        EXPECT_EQ(step.entry.step(&transaction, &progress).GetStatusCode(), expected.GetStatusCode()) << step.id;
     }
     EXPECT_TRUE(host.log.empty() && progress.advances.empty() && !transaction.endStepCode);
 }
