@@ -135,8 +135,8 @@ TEST(ReportAccess, LinksAreChosenByTheTypesAtTheirEndsOrByTheirOwnType) {
         EXPECT_EQ(Links(company, c.call), c.second) << c.call;
 }
 
-TEST(ReportAccess, AReportUserReadsLinksAndTypeNamesAfterTheUpgrade) {
-    Company company = Company::Upgraded();
+TEST(ReportAccess, AReportUserReadsLinksAndTypeNamesButNotTheirTable) {
+    Company company = Company::At("146.25");
     company.Execute("SET OPTION PUBLIC.login_procedure = ''");
     AddUser(company, "reporter", "ZVReportAdminGroup");
     auto reporter = company.Database().LogIn("reporter", "secret");
