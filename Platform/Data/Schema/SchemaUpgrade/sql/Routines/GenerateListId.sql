@@ -1,6 +1,8 @@
-{# 37.0: the identifier of a name (list type 2) or an item (3): a hexadecimal number, a dash and the creation time.
-   Records from before the lists' migration keep the number that they had then. #}
--- name: kGenerateListId
+{# The identifier of a list entry: a hexadecimal number, a dash and the creation time. Records from before the lists'
+   migration keep the number that they had then. Version 37.0 knows only names (list type 2) and items (3). #}
+
+{% macro generate_list_id(version) %}
+{% set all_lists = version > (37, 0) %}
 (IN recordId INTEGER, IN createdTimeStamp INTEGER, IN listType INTEGER)
 RETURNS VARCHAR(65)
 DETERMINISTIC
@@ -21,10 +23,15 @@ BEGIN
         SIGNAL EMPTY_TMS;
     ELSEIF listType IS NULL THEN
         SIGNAL EMPTY_LIST_TYPE;
+    {% if all_lists %}
+    ELSEIF listType IN (1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 18, 19, 20, 21, 23, 24, 30, 32, 35, 36, 37) THEN
+        SET byteOffset = 4 * listType + 1;
+    {% else %}
     ELSEIF listType = 2 THEN
         SET byteOffset = 9;
     ELSEIF listType = 3 THEN
         SET byteOffset = 13;
+    {% endif %}
     ELSE
         SIGNAL UNKNOWN_LIST_TYPE;
     END IF;
@@ -36,7 +43,7 @@ BEGIN
                      BYTE_SUBSTR(CAST(blob AS VARCHAR), byteOffset, 1) AS BINARY) AS INTEGER)
     INTO HIGHESTRECNUM
     FROM abmc_opaque_storage
-    WHERE external_key = 'EdListsPreMigrationHighestRecordNumbers';
+    WHERE external_key = 'EdListsPreMigrationHighestRecordNumbers'{{ ' AND listType < 32' if all_lists }};
     SET HIGHESTRECNUM = COALESCE(HIGHESTRECNUM, 0);
 
     -- Both numbers can pass the range of an INTEGER.
@@ -68,7 +75,11 @@ EXCEPTION
     WHEN {{ exception }} THEN
         MESSAGE 'FUNCT-GenerateListId-', 'EXCEPTION: For record id ', recordId,
                 '{{ reason }} GenerateListId(', SQLSTATE, ').';
-        RESIGNAL;
+        {{ 'RETURN NULL' if all_lists and exception == 'EMPTY_TMS' else 'RESIGNAL' }};
 {% endfor %}
 END
+{%- endmacro %}
+
+-- name: kGenerateListId
+{{ generate_list_id((37, 0)) }}
 go
