@@ -158,6 +158,53 @@ TEST(Release16, AuditLinesThatCollideUnderTheNewKeyFailEveryAttemptAndAreKept) {
     }
 }
 
+TEST(Release16, RowsGetTheNewMandatoryFlagsWhereverTheStepIsInterrupted) {
+    Company audited = WithAuditLines();
+    audited.Execute(R"(
+        UPDATE abmc_audit_header SET is_audit_trail_data_bool = 1, is_closing_date_exception_bool = 0)");
+    const ColumnValues later{{"transaction_id", "7"}, {"revision_num", "2"}, {"target_id", "72"}};
+    Insert(audited, "abmc_audit_header", later);
+    Insert(audited, "abmc_audit_lineitem", later);
+    audited.Execute(R"(
+        UPDATE abmc_audit_header SET is_audit_trail_data_bool = 0, is_closing_date_exception_bool = 1
+         WHERE revision_num = 2)");
+    Company refunded = WithOlderRefundTables();
+    refunded.Run("0.1");
+
+    const struct {
+        Company& original;
+        const char *step, *table, *flag, *values;
+    } cases[] = {
+        {refunded, "0.3", "abmc_customer_refund_header", "is_paid_bool", "0"},
+        {audited, "0.5", "abmc_audit_lineitem", "is_groupend_row_bool", "0,0,0"},
+        {audited, "0.11", "abmc_audit_lineitem", "is_audit_trail_data_bool", "1,1,0"},
+        {audited, "0.11", "abmc_audit_lineitem", "is_closing_date_exception_bool", "0,0,1"},
+    };
+    for (const auto& [original, step, table, flag, values] : cases) {
+        const int statements = static_cast<int>(original.Copy().Run(step).statements.size());
+        for (int failing = 1; failing <= statements + 1; ++failing) {
+            SCOPED_TRACE(flag + (", statement " + std::to_string(failing)));
+            Company company = original.Copy();
+            EXPECT_EQ(company.Try(step, FailingStatement(failing)).status.Failed(), failing <= statements);
+            company.Execute("ROLLBACK");
+            EXPECT_EQ(company.Run(step).ticks, FindStep(step).entry.weight);
+            EXPECT_EQ(company.Value(std::string("SELECT LIST(") + flag + ", ',' ORDER BY target_id) FROM " + table),
+                      values);
+            EXPECT_EQ(Nulls(company, table, flag), "N");
+        }
+    }
+}
+
+TEST(Release16, OnlineBankingRecordsOfNoKnownAccountFailTheStepAndAreKept) {
+    Company company = Company::Before("0.15");
+    InsertDistinct(company, "abmc_online_banking_record");
+    const std::string record = company.Value("SELECT * FROM abmc_online_banking_record");
+    const Outcome outcome = company.Try("0.15");
+    EXPECT_TRUE(outcome.status.Failed());
+    EXPECT_EQ(outcome.statements.back().code, -116);
+    EXPECT_EQ(company.Value("SELECT * FROM abmc_online_banking_txn"), record);
+}
+
 TEST(Release16, OnlineBankingRecordsGetTheirKeyAlsoAfterAnInterruption) {
     for (int failing = 1; failing <= 10; ++failing) {
         Company company = Company::Before("0.15");

@@ -33,6 +33,23 @@ void AddAndTighten(LegacyStep& step, const char* table, Names columns, const cha
     }
 }
 
+void AddRequiredFlag(LegacyStep& step, const char* table, const char* column, const char* fill, Rule rule) {
+    if (!step.BeginGroup())
+        return;
+    // The server adds such a column to an empty table only.
+    const bool hasRows = step.Count(Util::Concat("select count(*) from ", table).c_str()) > 0;
+    const bool added = step.Run(
+        Util::Concat("alter table ", table, " add ", column, hasRows ? " bit null" : " bit not null").c_str(), rule);
+    // Also where the column existed: an earlier attempt may have stopped right after adding it.
+    if (hasRows) {
+        step.Run(Util::Concat("update ", table, " set ", column, " = ", fill, " where ", column, " is null").c_str(),
+                 kExact.OrWarning());
+        step.Run(Util::Concat("alter table ", table, " alter ", column, " bit not null").c_str());
+    }
+    if (added && step.Ok())
+        step.Session().LogCompleted();
+}
+
 void AddForeignKey(LegacyStep& step, const ForeignKey& key) {
     step.Send(ForeignKeyLines(key).c_str(), Skip(kAlreadyExists));
 }

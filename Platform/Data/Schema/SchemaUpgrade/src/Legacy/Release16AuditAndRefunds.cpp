@@ -341,8 +341,7 @@ DEFINE_LEGACY_STEP(ToThird160) {
         SkipGroups(step, kGroupsOfRebuild);
     else
         RebuildAuditLines(step, interrupted, created);
-    step.Send("alter table abmc_customer_refund_header add is_paid_bool bit NOT NULL",
-              Skip(kAlreadyExists).WithNullCheck());
+    AddRequiredFlag(step, "abmc_customer_refund_header", "is_paid_bool", "0", Skip(kAlreadyExists).WithNullCheck());
     step.Send("alter table abmc_customer_user add ship_to_abm_id varchar(17)", Skip(kAlreadyExists));
     return step.Finish();
 }

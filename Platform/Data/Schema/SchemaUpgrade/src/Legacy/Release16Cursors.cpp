@@ -14,6 +14,7 @@ public:
     void Prepare(const char* select, int flags) {
         dbpp_prepare_describe_16(m_sqlca, nullptr, kModule, &m_statement, select, nullptr, nullptr, flags, 0, 2);
     }
+    // The statements sent between two fetches commit, so these flags must keep the cursor open across a commit.
     void Open() { dbpp_open(m_sqlca, m_name, nullptr, kModule, &m_statement, nullptr, 0, 0, 2); }
     void Close() { dbpp_close(m_sqlca, m_name); }
     void DropStatement() { dbpp_dropstmt(m_sqlca, nullptr, kModule, &m_statement); }

@@ -1,4 +1,5 @@
 // Release 16.0, versions 0.4 to 9.7: the steps that install the login, clean-up, metadata and validation routines.
+#include "Legacy/Alterations.h"
 #include "Legacy/Release16.h"
 #include "Sql/Routines.h"
 
@@ -56,7 +57,7 @@ DEFINE_LEGACY_STEP(ToFifth160) {
     LegacyStep step(transaction, progress, "160.0.5", kRelease16);
     step.LookUpOwner();
     CreateProcedure(step, "LedgerfoldValidate", Sql::kLedgerfoldValidate_0_5);
-    step.Send("alter table abmc_audit_lineitem add is_groupend_row_bool bit NOT NULL", Skip(kAlreadyExists));
+    AddRequiredFlag(step, "abmc_audit_lineitem", "is_groupend_row_bool");
     return step.Finish();
 }
 

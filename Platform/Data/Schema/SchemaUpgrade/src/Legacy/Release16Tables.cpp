@@ -62,9 +62,14 @@ DEFINE_LEGACY_STEP(ToTenth160) {
 // 0.11
 DEFINE_LEGACY_STEP(ToEleventh160) {
     LegacyStep step(transaction, progress, "160.0.11", kRelease16);
-    step.Send("alter table abmc_audit_lineitem\n add is_audit_trail_data_bool bit not null", Skip(kAlreadyExists));
-    step.Send("alter table abmc_audit_lineitem\n add is_closing_date_exception_bool bit not null",
-              Skip(kAlreadyExists));
+    // Until now only the header of a revision has had these flags.
+    for (const char* flag : {"is_audit_trail_data_bool", "is_closing_date_exception_bool"}) {
+        const Util::TString ofHeader = Util::Concat("isnull((select h.", flag,
+                                                    " from abmc_audit_header h"
+                                                    " where h.transaction_id = abmc_audit_lineitem.transaction_id"
+                                                    " and h.revision_num = abmc_audit_lineitem.revision_num), 0)");
+        AddRequiredFlag(step, "abmc_audit_lineitem", flag, ofHeader.c_str());
+    }
     return step.Finish();
 }
 
@@ -100,6 +105,7 @@ DEFINE_LEGACY_STEP(ToFifteenth160) {
     step.Send("alter table abmc_online_banking_txn alter txn_id integer not null", kExact.WithNullCheck());
     step.Send("alter table abmc_online_banking_txn alter post_date DATE not null", kExact.WithNullCheck());
     step.Send("alter table abmc_online_banking_txn alter amount_amt numeric(20,5) not null", kExact.WithNullCheck());
+    // Fails on a table with rows: nothing in the file tells which account they belong to.
     step.Send("alter table abmc_online_banking_txn add account_id integer not null", Skip(kAlreadyExists));
     step.Send("alter table abmc_online_banking_txn drop primary key", Skip(kNoPrimaryKey));
     step.Send("alter table abmc_online_banking_txn add primary key (txn_id)");
