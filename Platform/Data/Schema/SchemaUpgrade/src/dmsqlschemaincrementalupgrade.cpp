@@ -18,8 +18,7 @@ constexpr SchemaVersion kFirstStep = MakeSchemaVersion(43, 1);
                                                             CDBProgressCallback* progress) {                           \
         const auto& statements = Sql::kStep_##major##_##minor;                                                         \
         constexpr auto count = std::tuple_size_v<std::remove_cvref_t<decltype(statements)>>;                           \
-        static_assert(count == 0 || count == (weight),                                                                 \
-                      "step " #major "." #minor ": the weight must be the number of statements");                      \
+        static_assert(count == (weight), "step " #major "." #minor ": the weight must be the number of statements");   \
         return RunStatements(g_frame, {#name, statements, MakeSchemaVersion(major, minor) == kFirstStep}, transaction, \
                              progress);                                                                                \
     }
