@@ -215,6 +215,14 @@ TEST_F(PriceRules, PriceLevelsBecomeRulesOnce) {
     EXPECT_EQ(company.Value("CALL MigratePriceLevelsToRules()"), "0|0|0|0");
 }
 
+TEST_F(PriceRules, AFailedMigrationIsReportedAndMarksNoLevel) {
+    company.Execute("DROP TABLE abmc_price_rule_scope_detail");
+    TakeMessages(company);
+    EXPECT_EQ(company.Code("CALL MigratePriceLevelsToRules()"), -141);
+    EXPECT_THAT(TakeMessages(company), ElementsAre("MigratePriceLevelsToRules failed. SQLCODE = -141"));
+    EXPECT_EQ(company.Value("SELECT MAX(migrated_to_rules_bool) FROM abmc_price_level"), "0");
+}
+
 TEST_F(PriceRules, VerificationFindsEveryFaultAndRepairsOnlyWhenAsked) {
     const auto verify = [&](int fixIt) {
         return company.Value("BEGIN DECLARE sound BIT; SET sound = VerifyPriceRules(" + std::to_string(fixIt) +

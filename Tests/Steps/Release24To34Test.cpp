@@ -105,11 +105,19 @@ TEST(Release24, NotesAreSplitByKindOnceOnly) {
 }
 
 TEST(Release24, PaychecksAreOrderedByTheirLastChange) {
-    Company company = Company::Before("88.5");
-    company.Execute("UPDATE es_paycheck_header SET db_modified_tms = '2005-03-16 09:30'");
-    RunCleanly(company, {"88.5"});
-    EXPECT_EQ(company.Value("SELECT paycheck_order_tms, db_modified_tms FROM es_paycheck_header"),
-              "2005-03-16 09:30:00.000|2005-03-16 09:30:00.000");
+    for (const bool stoppedBefore : {false, true}) {
+        SCOPED_TRACE(stoppedBefore);
+        Company company = Company::Before("88.5");
+        company.Execute("UPDATE es_paycheck_header SET db_modified_tms = '2005-03-16 09:30'");
+        if (stoppedBefore) // what an attempt leaves when its update fails
+            company.Execute("ALTER TABLE es_paycheck_header ADD paycheck_order_tms TIMESTAMP NULL");
+        RunCleanly(company, {"88.5"});
+        EXPECT_EQ(company.Value("SELECT paycheck_order_tms, db_modified_tms FROM es_paycheck_header"),
+                  "2005-03-16 09:30:00.000|2005-03-16 09:30:00.000");
+        EXPECT_EQ(company.Value("SELECT nulls, UPPER(default_value) FROM SYS.SYSCOLUMNS "
+                                "WHERE tname = 'es_paycheck_header' AND cname = 'paycheck_order_tms'"),
+                  "N|CURRENT UTC TIMESTAMP");
+    }
 }
 
 TEST(Release24, APriceLevelItemKeepsThePriceThatFitsItsItem) {

@@ -217,6 +217,10 @@ TEST_F(ReportViews, AnUpgradeRevokesTheOwnRightsOfDirectMembersOnly) {
         GRANT SELECT ON ZVAdminGroup.abmc_terms TO "Ann Lee; --" WITH GRANT OPTION;
         GRANT REFERENCES ON ZVAdminGroup.abmc_todo TO "Ann Lee; --";
         GRANT SELECT ON ZVReportAdminGroup.v_txn_paycheck_hdr TO ZVARGroup)");
+    const std::string longest(128, 'n');
+    company.Execute("CREATE TABLE ZVAdminGroup." + longest + " (a INTEGER); GRANT CONNECT TO " + longest +
+                    "; GRANT MEMBERSHIP IN GROUP ZVReportGroup TO " + longest + "; GRANT SELECT ON " + longest +
+                    " TO " + longest);
     ASSERT_TRUE(company.Upgrade().status.Succeeded());
 
     EXPECT_THAT(company.Rows(R"(
@@ -224,7 +228,7 @@ TEST_F(ReportViews, AnUpgradeRevokesTheOwnRightsOfDirectMembersOnly) {
           FROM SYS.SYSTABLEPERM AS p
           JOIN SYS.SYSTAB AS t ON t.table_id = p.stable_id
           JOIN SYS.SYSUSER AS u ON u.user_id = p.grantee
-         WHERE u.user_name IN ('Ann Lee; --', 'indirect')
+         WHERE u.user_name IN ('Ann Lee; --', 'indirect', REPEAT('n', 128))
          ORDER BY 1)"),
                 ElementsAre("Ann Lee; --|abmc_todo|NNNN", "indirect|abmc_class|YYYY"));
     EXPECT_EQ(Granted("ZVARGroup").size(), 56u);

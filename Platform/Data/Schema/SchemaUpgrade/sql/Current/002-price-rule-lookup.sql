@@ -84,7 +84,8 @@ BEGIN
           JOIN custom_field AS f ON f.entity_type_id = s.entity_type_id AND f.column_id = s.column_id
          WHERE s.operator_id = 6 AND UPPER(d.value) = UPPER(f.field_value)
     ), tally (price_rule_id, failing) AS (
-        SELECT s.price_rule_id, COUNT(*) - COUNT(ok.price_rule_scope_id)
+        {# Not COUNT(column): skipping a NULL would give the caller a warning. #}
+        SELECT s.price_rule_id, SUM(CASE WHEN ok.price_rule_scope_id IS NULL THEN 1 ELSE 0 END)
           FROM ZVAdminGroup.abmc_price_rule_scope AS s
           LEFT JOIN satisfied AS ok ON ok.price_rule_scope_id = s.price_rule_scope_id
          GROUP BY s.price_rule_id

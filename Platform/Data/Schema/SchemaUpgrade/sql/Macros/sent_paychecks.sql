@@ -10,11 +10,13 @@ BEGIN
 
     -- Only in US files is type 11 the direct-deposit item.
     IF dbLocale = 0 THEN
-        {# sent_date is stamped by every update that does not name it. #}
+        {# sent_date is stamped by every update that does not name it.
+           A SUM that skips a NULL ends with a warning, which would stop the step. #}
         UPDATE ZVAdminGroup.abmc_sent_email
            SET transaction_amt = (SELECT ABS(SUM(line.amount_amt))
                                     FROM es_paycheck_lineitem AS line
                                    WHERE line.transaction_id = abmc_sent_email.transaction_id
+                                     AND line.amount_amt IS NOT NULL
                                      AND line.payroll_item_id <> (SELECT item.payroll_item_id
                                                                     FROM es_payroll_item AS item
                                                                    WHERE item.type = 11)),
