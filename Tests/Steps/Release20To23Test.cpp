@@ -78,6 +78,25 @@ TEST(Sites, ExistingRowsGetTheirListIdentifiers) {
     EXPECT_EQ(company.Code("UPDATE abmc_item_site SET list_ident = NULL"), -195);
 }
 
+TEST(Sites, TheirListIdentifiersAreThoseOfTheCurrentGenerator) {
+    Company company = Company::Before("54.5");
+    for (const std::string id : {"1", "5", "171", "268435482", "2147483647"}) {
+        const std::string created = id == "171" ? "NULL" : "1101859200";
+        Insert(company, "abmc_site", {{"site_id", id}, {"timestamp_tms", created}});
+        Insert(company, "abmc_item_site", {{"item_site_id", id}, {"site_id", id}, {"timestamp_tms", created}});
+    }
+
+    EXPECT_TRUE(company.Upgrade().status.Succeeded());
+
+    for (const auto& [list, type] : {std::pair<std::string, std::string>("site", "35"), {"item_site", "36"}}) {
+        const std::string from = " FROM abmc_" + list + " ORDER BY " + list + "_id";
+        const Texts stored = company.Rows("SELECT list_ident" + from);
+        EXPECT_EQ(stored.size(), 5u) << list;
+        EXPECT_EQ(stored, company.Rows("SELECT GenerateListId(" + list + "_id, COALESCE(timestamp_tms, 0), " + type +
+                                       ")" + from));
+    }
+}
+
 TEST(PreferenceValues, AreNumberedOnceAndKeyedByTheirNumber) {
     Company company = Company::Before("55.2");
     Insert(company, "cf_pref_attribute", {{"preference_id", "1"}});

@@ -117,10 +117,19 @@ TEST(ReorderColumns, LeavesTheTemplateFileAlone) {
 }
 
 TEST(ReorderColumns, LeavesATableWithAnUnlistedColumnAlone) {
-    for (const auto& [step, table] :
-         {std::pair<std::string, std::string>("44.1", "es_pay_schedule"), {"55.1", "abmc_time_activity"}}) {
+    struct Case {
+        std::string step, table, change;
+    };
+    const Case cases[] = {
+        {"44.1", "es_pay_schedule", "ADD extra INTEGER DEFAULT 5"},
+        {"55.1", "abmc_time_activity", "ADD extra INTEGER DEFAULT 5"},
+        // As many columns as are listed.
+        {"55.1", "abmc_time_activity", "ADD extra INTEGER DEFAULT 5, DROP billing_status"},
+    };
+    for (const auto& [step, table, change] : cases) {
+        SCOPED_TRACE(table + " " + change);
         Company company = Disordered(step);
-        company.Execute("ALTER TABLE " + table + " ADD extra INTEGER DEFAULT 5");
+        company.Execute("ALTER TABLE " + table + " " + change);
         const std::string columns = ColumnList(company, table);
 
         EXPECT_THAT(company.Run(step).Errors(), IsEmpty());

@@ -53,8 +53,9 @@ CALL {{ name }}();
 go
 {% endmacro %}
 
-{# Rebuilds a table whose columns are not in the order of the call block's lines.
-     complete_only  leave the table alone unless it has as many columns as are listed
+{# Rebuilds a table whose columns are not in the order of the call block's lines. One with an unlisted column is left
+   alone, since the copy has no place for it.
+     complete_only  also leave the table alone if it lacks a listed column
      header         the transaction header whose fkey_target_id refers to the table
      keys, indexes  the statements that restore them #}
 {% macro rebuild(table, primary_key, area, complete_only=false, header=none, keys=[], indexes=[], done=none) %}
@@ -81,13 +82,9 @@ END IF;
 
 SET colOrderActual = {{ column_list(table) }};
 SELECT COUNT(*) INTO colCount {{ catalogued(table) }};
-{% if complete_only %}
-IF colCount = {{ names | length }}
-{% else %}
 SELECT COUNT(*) INTO extraCount {{ catalogued(table) }}
    AND LOCATE(',' || colOrderReq || ',', ',' || LOWER(cname) || ',') = 0;
-IF colCount > 0 AND extraCount = 0
-{% endif %}
+IF colCount {{ '= %d' % names | length if complete_only else '> 0' }} AND extraCount = 0
    AND (colOrderActual <> colOrderReq OR EXISTS (SELECT 1 {{ unfinished(table) }})) THEN
     DROP TABLE IF EXISTS ZVAdminGroup.{{ copy }};
     CREATE TABLE ZVAdminGroup.{{ copy }} (
