@@ -7,6 +7,7 @@
      operator     1 equals the scope's value, 6 is among the scope's details
    Rules of type 3 are those for transaction lines. #}
 {% from 'Macros/grants.sql' import grant_execute %}
+{% from 'Macros/price_rule_result.sql' import price_rule_columns %}
 
 CREATE OR REPLACE PROCEDURE ZVAdminGroup.GetPriceRuleIDs(
     IN itemId INT,
@@ -21,27 +22,7 @@ CREATE OR REPLACE PROCEDURE ZVAdminGroup.GetPriceRuleIDs(
     IN categoryId INT DEFAULT 0,
     IN categoryEnabled BIT DEFAULT 0)
 RESULT (
-    Price_Rule_ID INTEGER,
-    Name VARCHAR(64),
-    Price_Rule_Type SMALLINT,
-    Round_Offset_Amt NUMERIC(20,5),
-    Round_To_Amount_Amt NUMERIC(20,5),
-    Rounding_Method_Type SMALLINT,
-    Currency_Id INTEGER,
-    Description VARCHAR(65),
-    From_Date DATE,
-    To_Date DATE,
-    Qty_Low NUMERIC(20,5),
-    Qty_Max NUMERIC(20,5),
-    Calc_Price_Low NUMERIC(20,5),
-    Calc_Price_Max NUMERIC(20,5),
-    Calc_Method_Type SMALLINT,
-    Value_Pct NUMERIC(20,5),
-    Value_Amt NUMERIC(20,5),
-    Unit_Id INTEGER,
-    Is_Less_Cost_Bool BIT,
-    Is_Exclusive_Bool BIT,
-    Is_Hidden_Bool BIT)
+    {{ price_rule_columns() }})
 BEGIN
     WITH line_fact (entity_type_id, column_id, entity_id) AS (
         SELECT 1, 1, itemId

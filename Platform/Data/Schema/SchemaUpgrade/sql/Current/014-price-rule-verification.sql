@@ -1,63 +1,10 @@
 {# Statements 14 to 32: checks of the price-rule tables. fixIt 0 verifies, 1 also repairs; the answer 1 means sound. #}
 {% from 'Macros/grants.sql' import grant_execute %}
-{% from 'Macros/verification.sql' import log, log_errors %}
+{% from 'Macros/verification.sql' import check, log, log_errors %}
 
 {# The lists whose records a scope can name: entity, its table, entity type. #}
 {% set entities = [('item', 'item_user', 1), ('customer', 'customer_user', 2), ('site', 'site', 3),
                    ('sales_rep', 'sales_rep', 4), ('job_type', 'job_type', 5), ('class', 'class', 7)] %}
-
-{# Two statements: a check and its grant. The caller gives the query of the offending rows, for the pass 'check' or
-   'repair'. The other texts are SQL and may use that query's columns and foundCount.
-   accepts: a condition that the parameters have to meet. #}
-{% macro check(name, found, found_summary, repair, repaired, repaired_summary, parameters='', accepts=none) %}
-CREATE OR REPLACE FUNCTION ZVAdminGroup.{{ name }}(IN fixIt INTEGER{{ parameters }})
-RETURNS BIT
-NOT DETERMINISTIC
-BEGIN
-    DECLARE foundCount INTEGER = 0;
-    DECLARE repairedCount INTEGER = 0;
-    DECLARE errorLine VARCHAR(1000);
-    {% if accepts %}
-    DECLARE bad_arguments EXCEPTION FOR SQLSTATE '99000';
-
-    IF CASE WHEN {{ accepts }} THEN 1 ELSE 0 END = 0 THEN
-        SIGNAL bad_arguments;
-    END IF;
-    {% endif %}
-
-    FOR checking AS checkCursor CURSOR FOR
-        {{ caller('check') | trim | indent(4) }}
-        FOR READ ONLY
-    DO
-        SET foundCount = foundCount + 1;
-        {{ log(found) }}
-    END FOR;
-    IF foundCount > 0 THEN
-        {{ log(found_summary) }}
-    END IF;
-    IF fixIt = 0 THEN
-        RETURN IF foundCount = 0 THEN 1 ELSE 0 ENDIF;
-    END IF;
-
-    IF fixIt = 1 AND foundCount > 0 THEN
-        FOR repairing AS repairCursor INSENSITIVE CURSOR FOR
-            {{ caller('repair') | trim | indent(8) }}
-        DO
-            SET repairedCount = repairedCount + 1;
-            {{ repair }};
-            {{ log(repaired) }}
-        END FOR;
-        IF repairedCount > 0 THEN
-            {{ log(repaired_summary) }}
-        END IF;
-        RETURN IF repairedCount = foundCount THEN 1 ELSE 0 ENDIF;
-    END IF;
-    RETURN 1;
-{{ log_errors(name) }}
-END;
-go
-{{ grant_execute(name, 'ZVUserGroup') }}
-{% endmacro %}
 
 {% set delete_item =
     'DELETE FROM ZVAdminGroup.abmc_price_rule_item WHERE price_rule_id = ruleId AND item_id = recNum' %}
@@ -72,7 +19,7 @@ go
 {% endset %}
 {% set record = "'A record (rule: ' || ruleName || ') referencing deleted ' || entity || ' with RecNum ' || recNum" %}
 {% call(pass) check('VerifyPriceRulesReferenceDeletedEntities',
-    parameters=', IN entity VARCHAR(16), IN entity_table VARCHAR(32), IN entity_type INTEGER',
+    parameters='IN fixIt INTEGER, IN entity VARCHAR(16), IN entity_table VARCHAR(32), IN entity_type INTEGER',
     accepts=known_entity,
     found=record ~ " || ' found in price_rule_scope_detail.'",
     found_summary="foundCount || ' record(s) referencing deleted ' || entity || '(s) found.'",

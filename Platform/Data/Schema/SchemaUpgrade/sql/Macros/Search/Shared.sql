@@ -1,4 +1,5 @@
 {# The WITH clause of the search view: custom-field values and serial numbers, gathered into one text for each owner. #}
+{% from 'Macros/serial_kinds.sql' import serial_kinds %}
 
 {# The forms that carry custom fields: the name in the expressions, and the stem of the tables. #}
 {% set forms = {'invoice': 'abmc_invoice', 'credit_memo': 'abmc_credit_memo', 'sales_receipt': 'abmc_sales_receipt',
@@ -8,9 +9,6 @@
 
 {% set lists = {'customer': 'abmc_customer_user', 'vendor': 'abmc_vendor_user', 'employee': 'abmc_employee',
                 'item': 'abmc_item_user'} %}
-
-{% set serial_kinds = ['bill', 'check', 'credit_cardcharge', 'credit_memo', 'inventory_adjust', 'inventory_transfer',
-                       'item_assembly', 'invoice', 'sales_receipt', 'sales_order'] %}
 
 {% macro definitions(name, condition) %}
 {{ name }} (position, name, data_type) AS (
