@@ -93,6 +93,13 @@ TEST(LegacySteps, KeepTheirOwnLogLines) {
                 IsSupersetOf({"S2S 190.0.3.MorvelF: step 1   skipped", "S2S 190.0.3.MorvelF: step 1   completed"}));
     EXPECT_THAT(logOf("37.0"), IsSupersetOf({"S2S 190.1.1.MorvelMC: step 25   completed"}));
     EXPECT_EQ(logOf("37.5").front(), "S2S 190.0.1.MorvelCD: step 1   completed");
+
+    Scripted keysExist;
+    keysExist.client.intercept = [](const StandIn::Call& call) {
+        return call.text.find("add foreign key") != call.text.npos ? std::optional(-110) : std::nullopt;
+    };
+    keysExist.Run("10.20");
+    EXPECT_THAT(keysExist.Log(), IsSupersetOf({"S2S 170.0.21: step 9   skipped", "S2S 170.0.21: step 10.A skipped"}));
 }
 
 TEST(LegacySteps, ResettingItemQuantitiesSaysWhatFailedAndCommitsOnlyAChange) {

@@ -113,27 +113,83 @@ TEST(Release17, AuditHeadersTakeTheViewTypeAndNameOfTheirFirstLine) {
         ElementsAre("H1|Name 1", "H1|Name 2", "H2|Name 3"));
 }
 
-TEST(Release17, CardPaymentsKeepTheirRowsWhenTheirTimesBecomeIntegers) {
-    Company company = Company::Before("17.2");
-    Insert(company, "abmc_ar_credit_card_payment",
-           {{"name_on_card", "'Dana'"},
-            {"txn_authorization_time_tms", "NULL"},
-            {"txn_authorization_stamp_tms", "NULL"},
-            {"recon_funding_query_timestamp_tms", "NULL"}});
+TEST(Release17To19, RowsComeThroughNewTypesAndMandatoryColumnsWhereverTheStepIsInterrupted) {
+    const struct {
+        const char* step;
+        const char* table;
+        std::vector<ColumnValues> rows;
+        const char* column;
+        const char* definition; // of that column afterwards
+        const char* select;
+        Texts expected;
+    } cases[] = {
+        {"13.1",
+         "abmc_audit_event",
+         {{{"event_tms", "'1970-01-02 00:01:00'"}}},
+         "event_tms",
+         "integer|N",
+         "event_tms",
+         {"86460"}},
+        {"17.2",
+         "abmc_ar_credit_card_payment",
+         {{{"txn_authorization_time_tms", "'2006-01-02'"},
+           {"txn_authorization_stamp_tms", "NULL"},
+           {"recon_funding_query_timestamp_tms", "'1970-01-01 00:00:07'"}},
+          {{"txn_authorization_time_tms", "NULL"},
+           {"txn_authorization_stamp_tms", "NULL"},
+           {"recon_funding_query_timestamp_tms", "NULL"}}},
+         "txn_authorization_stamp_tms",
+         "integer|Y",
+         "txn_authorization_time_tms, txn_authorization_stamp_tms, recon_funding_query_timestamp_tms",
+         {"1136160000|NULL|7", "NULL|NULL|NULL"}},
+        {"18.5",
+         "abmc_account_association",
+         {{{"account_id", "2"}}},
+         "display_order",
+         "integer|N",
+         "account_id, display_order",
+         {"2|0"}},
+        {"21.0",
+         "indexing_task_record",
+         {{{"task_name", "'A'"}}, {{"task_name", "'B'"}}},
+         "indexing_task_user_id",
+         "integer|N",
+         "task_name, (SELECT windows_user_id_hash FROM indexing_task_user)",
+         {"A|", "B|"}},
+        {"34.1",
+         "abmc_account_ending_balance",
+         {{{"review_ending_date", "'2007-12-31'"}, {"cash_basis_amt", "5"}}},
+         "review_start_date",
+         "date|N",
+         "review_start_date, cash_basis_amt",
+         {"2007-12-31|5.00000"}},
+    };
+    for (const auto& [step, table, rows, column, definition, select, expected] : cases) {
+        Company before = Company::Before(step);
+        const std::string ofTable = "FROM SYS.SYSCOLUMNS WHERE tname = '" + std::string(table) + "'";
+        Company empty = before.Copy();
+        const unsigned long ticks = empty.Run(step).ticks;
+        for (const ColumnValues& row : rows)
+            Insert(before, table, row);
 
-    // Converting a time is left to the server. Where it refuses, as the stand-in does, the step fails and the time
-    // stays.
-    Company refusing = company.Copy();
-    refusing.Execute("UPDATE abmc_ar_credit_card_payment SET txn_authorization_time_tms = '2006-01-02'");
-    EXPECT_FALSE(refusing.Try("17.2").status.Succeeded());
-    EXPECT_EQ(refusing.Value("SELECT YEAR(txn_authorization_time_tms) FROM abmc_ar_credit_card_payment"), "2006");
+        bool interrupted = true;
+        for (int failing = 1; interrupted; ++failing) {
+            SCOPED_TRACE(std::string(step) + ", failing call " + std::to_string(failing));
+            Company company = before.Copy();
+            int calls = 0;
+            const Outcome first = company.Try(
+                step, [&](const StandIn::Call&) { return ++calls == failing ? std::optional(-121) : std::nullopt; });
+            interrupted = calls >= failing;
+            EXPECT_EQ(first.status.Succeeded(), !interrupted);
+            company.Connection().Rollback();
 
-    EXPECT_THAT(company.Run("17.2").Codes(), Each(0));
-    Insert(company, "abmc_ar_credit_card_payment",
-           {{"name_on_card", "'Kim'"}, {"txn_authorization_time_tms", "86400"}});
-    EXPECT_THAT(company.Rows("SELECT name_on_card, txn_authorization_time_tms, txn_authorization_stamp_tms, "
-                             "recon_funding_query_timestamp_tms FROM abmc_ar_credit_card_payment ORDER BY 1"),
-                ElementsAre("Dana|NULL|NULL|NULL", "Kim|86400|0|0"));
+            EXPECT_EQ(RunAndRollBack(company, step).ticks, ticks);
+            EXPECT_THAT(company.Rows("SELECT " + std::string(select) + " FROM " + table),
+                        testing::UnorderedElementsAreArray(expected));
+            EXPECT_EQ(company.Value("SELECT coltype, nulls " + ofTable + " AND cname = '" + column + "'"), definition);
+            EXPECT_EQ(company.Rows("SELECT cname " + ofTable), empty.Rows("SELECT cname " + ofTable));
+        }
+    }
 }
 
 TEST(Release17, ElectronicLiabilityPaymentsBecomeOrdinaryOnes) {
@@ -276,6 +332,7 @@ TEST(Release19, ForeignAndHomeAmountsStartAsCopies) {
 TEST(ListIdentifiers, OldRecordsKeepTheirDeleteCountAndNewOnesGetTheHighBit) {
     Company company = Company::Before("37.0");
     company.Execute("UPDATE abmc_vendor_user SET timestamp_tms = NULL WHERE vendor_id = 4");
+    company.Execute("UPDATE abmc_other_user SET timestamp_tms = NULL");
     const auto idents = [&](const std::string& from) { return company.Rows("SELECT list_ident FROM " + from); };
     for (const char* step : {"37.0", "38.0", "37.0", "38.0"})
         RunAndRollBack(company, step);
@@ -287,7 +344,7 @@ TEST(ListIdentifiers, OldRecordsKeepTheirDeleteCountAndNewOnesGetTheHighBit) {
                 ElementsAre("10000-1101859200", "20001-1101859200", "80000003-1101859200"));
     EXPECT_THAT(idents("abmc_vendor_internal WHERE vendor_id = 4"), ElementsAre("80000004-0"));
     EXPECT_THAT(idents("abmc_employee"), ElementsAre("80000008-1101859200"));
-    EXPECT_THAT(idents("abmc_other_internal"), ElementsAre("80000009-1101859200"));
+    EXPECT_THAT(idents("abmc_other_internal"), ElementsAre("80000009-0"));
     EXPECT_EQ(company.Code("UPDATE abmc_item_internal SET list_ident = 'same'"), -196);
     EXPECT_EQ(company.Code("UPDATE abmc_other_internal SET list_ident = NULL"), -195);
 }

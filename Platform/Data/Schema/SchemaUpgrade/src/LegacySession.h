@@ -26,7 +26,7 @@ struct LegacySession {
     bool Commit() const;
 
     void LogCompleted(const char* suffix = kMainSuffix) const { trace.Log(kCompletedLine, tag, label, suffix); }
-    void LogSkipped() const { trace.Log(kSkippedLine, tag, label, kMainSuffix); }
+    void LogSkipped(const char* suffix = kMainSuffix) const { trace.Log(kSkippedLine, tag, label, suffix); }
 
     // The two grants that every new table gets, and their log line.
     bool GrantOnTable(const char* table) const;

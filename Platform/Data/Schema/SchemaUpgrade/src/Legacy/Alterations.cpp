@@ -1,5 +1,7 @@
 #include "Legacy/Alterations.h"
 
+#include "Legacy/ExistingRows.h"
+
 namespace {
 
 Util::TString AddKeyText(const ForeignKey& key, const char* gap) {
@@ -34,20 +36,10 @@ void AddAndTighten(LegacyStep& step, const char* table, Names columns, const cha
 }
 
 void AddRequiredFlag(LegacyStep& step, const char* table, const char* column, const char* fill, Rule rule) {
-    if (!step.BeginGroup())
-        return;
-    // The server adds such a column to an empty table only.
-    const bool hasRows = step.Count(Util::Concat("select count(*) from ", table).c_str()) > 0;
-    const bool added = step.Run(
-        Util::Concat("alter table ", table, " add ", column, hasRows ? " bit null" : " bit not null").c_str(), rule);
-    // Also where the column existed: an earlier attempt may have stopped right after adding it.
-    if (hasRows) {
-        step.Run(Util::Concat("update ", table, " set ", column, " = ", fill, " where ", column, " is null").c_str(),
-                 kExact.OrWarning());
-        step.Run(Util::Concat("alter table ", table, " alter ", column, " bit not null").c_str());
-    }
-    if (added && step.Ok())
-        step.Session().LogCompleted();
+    if (HasRows(step, table))
+        AddAndFill(step, table, column, "bit", fill, rule);
+    else
+        step.Send(Util::Concat("alter table ", table, " add ", column, " bit not null").c_str(), rule);
 }
 
 void AddForeignKey(LegacyStep& step, const ForeignKey& key) {

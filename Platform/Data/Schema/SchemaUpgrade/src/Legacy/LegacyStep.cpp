@@ -71,20 +71,20 @@ bool LegacyStep::BeginGroup() {
     return true;
 }
 
-bool LegacyStep::Run(Statement statement, Rule rule) {
+bool LegacyStep::Run(Statement statement, Rule rule, const char* skipSuffix) {
     if (m_failed)
         return false;
     if (statement.built)
         dbpp_execute_imm(m_session.sqlca, statement.text, 1);
     else
         dbpp_prepare_exec_drop(m_session.sqlca, statement.text, nullptr, nullptr);
-    return Judge(rule);
+    return Judge(rule, skipSuffix);
 }
 
-bool LegacyStep::Judge(Rule rule) {
+bool LegacyStep::Judge(Rule rule, const char* skipSuffix) {
     const std::int32_t code = m_session.Result();
     if (code != 0 && std::ranges::count(rule.skipCodes, code) != 0) {
-        m_session.LogSkipped();
+        m_session.LogSkipped(skipSuffix);
         return false;
     }
     if (code == 0 || (code > 0 && rule.acceptsWarnings))
@@ -142,8 +142,9 @@ void LegacyStep::SendPair(Statement first, Rule firstRule, Statement second, Rul
         return;
     if (log != PairLog::Once)
         m_session.LogCompleted();
-    if (Run(second, secondRule))
-        m_session.LogCompleted(log == PairLog::WithFollowUp ? kFollowUpSuffix : kMainSuffix);
+    const char* suffix = log == PairLog::WithFollowUp ? kFollowUpSuffix : kMainSuffix;
+    if (Run(second, secondRule, suffix))
+        m_session.LogCompleted(suffix);
 }
 
 void LegacyStep::LockAndSend(Statement lock, Statement statement, Rule rule) {

@@ -107,9 +107,9 @@ public:
     // Moves the dialog on by nothing, which keeps it responsive.
     void Pump() { m_progress->Advance(0); }
     // True when the statement succeeded. Logs a skip but not a success.
-    bool Run(Statement statement, Rule rule = kExact);
+    bool Run(Statement statement, Rule rule = kExact, const char* skipSuffix = kMainSuffix);
     // The same for a client call that the step has made itself.
-    bool Judge(Rule rule = kExact);
+    bool Judge(Rule rule = kExact, const char* skipSuffix = kMainSuffix);
     const LegacySession& Session() const { return m_session; }
 
 private:

@@ -1,5 +1,6 @@
 // Release 17.0: the audit trail, and the links from transactions to online banking.
 #include "Legacy/Alterations.h"
+#include "Legacy/ExistingRows.h"
 #include "Legacy/TransactionKinds.h"
 
 namespace {
@@ -123,7 +124,7 @@ DEFINE_LEGACY_STEP(ToTwentyFourth170) {
 // 13.1
 DEFINE_LEGACY_STEP(ToTwentyEighth170) {
     LegacyStep step(transaction, progress, "170.3.2", kFrame);
-    step.Send("alter table abmc_audit_event alter event_tms INTEGER", Skip(kTableNotFound));
+    ChangeTimeToInteger(step, "abmc_audit_event", "event_tms", Nulls::Refused, Skip(kTableNotFound));
     step.Send("alter table abmc_audit_event alter audit_event_id DEFAULT AUTOINCREMENT", Skip(kTableNotFound));
     LinkToOnlineBanking(step, "abmc_general_journal_header");
     return step.Finish();

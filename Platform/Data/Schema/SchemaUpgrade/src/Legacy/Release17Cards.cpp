@@ -1,5 +1,6 @@
 // Release 17.0: card payments, stored card numbers and the keys that encrypt them.
 #include "Legacy/Alterations.h"
+#include "Legacy/ExistingRows.h"
 
 namespace {
 
@@ -111,9 +112,9 @@ DEFINE_LEGACY_STEP(To36_170) {
 // 17.2
 DEFINE_LEGACY_STEP(To37_170) {
     LegacyStep step(transaction, progress, "170.7.3", kFrame);
-    step.Send("alter table abmc_ar_credit_card_payment alter txn_authorization_time_tms integer");
-    step.Send("alter table abmc_ar_credit_card_payment alter txn_authorization_stamp_tms integer");
-    step.Send("alter table abmc_ar_credit_card_payment alter recon_funding_query_timestamp_tms integer");
+    for (const char* column :
+         {"txn_authorization_time_tms", "txn_authorization_stamp_tms", "recon_funding_query_timestamp_tms"})
+        ChangeTimeToInteger(step, "abmc_ar_credit_card_payment", column, Nulls::Allowed);
     return step.Finish();
 }
 

@@ -1,5 +1,6 @@
 // Release 17.0: the store of indexing tasks and processing instructions, and the two functions that served it.
 #include "Legacy/Alterations.h"
+#include "Legacy/ExistingRows.h"
 #include "Sql/Routines.h"
 
 namespace {
@@ -45,6 +46,18 @@ constexpr const char* kTaskUserColumns = R"(
     windows_machine_id_hash VARCHAR(32) NOT NULL,
     PRIMARY KEY (indexing_task_user_id))";
 
+// Nothing tells whose the existing tasks are. They go to a user whom no Windows login matches.
+void AddTaskUserColumn(LegacyStep& step) {
+    if (!HasRows(step, "indexing_task_record")) {
+        AddColumnByHelper(step, "indexing_task_record", "indexing_task_user_id INTEGER NOT NULL");
+        return;
+    }
+    if (!HasRows(step, "indexing_task_user"))
+        step.Run("insert into indexing_task_user (windows_user_id_hash, windows_machine_id_hash) values ('', '')");
+    AddAndFill(step, "indexing_task_record", "indexing_task_user_id", "integer",
+               "(select min(u.indexing_task_user_id) from indexing_task_user u)");
+}
+
 } // namespace
 
 // 18.6
@@ -84,7 +97,7 @@ DEFINE_LEGACY_STEP(To50_170) {
     step.GetSchemaOwner();
     step.CreateOrReplaceObject(kFunction, "TopmostItemName", Sql::kTopmostItemName.Join());
     step.CreateTableByHelper("indexing_task_user", kTaskUserColumns);
-    AddColumnByHelper(step, "indexing_task_record", "indexing_task_user_id INTEGER NOT NULL");
+    AddTaskUserColumn(step);
     AddForeignKeyByHelper(step, {"indexing_task_record", "fk_indexing_task_user_id", "indexing_task_user_id",
                                  "indexing_task_user", "indexing_task_user_id"});
     for (const char* column :

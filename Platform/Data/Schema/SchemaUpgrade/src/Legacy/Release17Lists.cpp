@@ -1,5 +1,6 @@
 // Release 17.0: delete counts, account texts and associations, and other changes to the lists.
 #include "Legacy/Alterations.h"
+#include "Legacy/ExistingRows.h"
 
 namespace {
 
@@ -159,11 +160,14 @@ DEFINE_LEGACY_STEP(To39_170) {
     return step.Finish();
 }
 
-// 18.5
+// 18.5: associations have had no order so far, so all come first.
 DEFINE_LEGACY_STEP(To44_170) {
     LegacyStep step(transaction, progress, "170.8.6", kFrame);
-    step.SendPair("alter table abmc_account_association add display_order integer NULL", Skip(kAlreadyExists),
-                  "alter table abmc_account_association alter display_order integer NOT NULL", kExact);
+    if (HasRows(step, "abmc_account_association"))
+        AddAndFill(step, "abmc_account_association", "display_order", "integer", "0");
+    else
+        step.SendPair("alter table abmc_account_association add display_order integer NULL", Skip(kAlreadyExists),
+                      "alter table abmc_account_association alter display_order integer NOT NULL", kExact);
     return step.Finish();
 }
 

@@ -1,12 +1,12 @@
 // Release 18.0: new columns, keys and settings, the customer balance view and the statistics procedure.
 #include "Legacy/Alterations.h"
+#include "Legacy/ExistingRows.h"
 #include "Sql/Routines.h"
 
 namespace {
 
 void FillEpochSeconds(LegacyStep& step, const char* table, const char* column, const char* source) {
-    step.ExecuteWithSkip(Util::Concat("update ", table, " set ", column,
-                                      " = DATEDIFF(SECOND, '1970/01/01 12:00:00 AM', ", source, ") where ", column,
+    step.ExecuteWithSkip(Util::Concat("update ", table, " set ", column, " = ", EpochSeconds(source), " where ", column,
                                       " is null or ", column, " = 0;"),
                          kNoRow);
 }

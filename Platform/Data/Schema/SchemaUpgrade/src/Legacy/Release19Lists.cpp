@@ -66,12 +66,13 @@ void IndexExternalIdents(LegacyStep& step, Names tables) {
     }
 }
 
-// `created` is the record's creation time, read from the user table `usr`.
-void FillListIdents(LegacyStep& step, const char* list, const char* created, const char* listType) {
+// A missing creation time counts as 0.
+void FillListIdents(LegacyStep& step, const char* list, const char* listType) {
     const Util::TString id = Util::Concat(list, "_id");
     const Util::TString fill =
-        Util::Concat("UPDATE abmc_", list, "_internal as intl SET intl.list_ident = GenerateListId (usr.", id, ", ",
-                     created, ", ", listType, ")\n FROM abmc_", list, "_user as usr\n WHERE usr.", id, " = intl.", id);
+        Util::Concat("UPDATE abmc_", list, "_internal as intl SET intl.list_ident = GenerateListId (usr.", id,
+                     ", COALESCE(usr.timestamp_tms,0), ", listType, ")\n FROM abmc_", list, "_user as usr\n WHERE usr.",
+                     id, " = intl.", id);
     step.Send(fill.c_str(), Skip(kNoRow));
 }
 
@@ -99,7 +100,6 @@ DEFINE_LEGACY_STEP(To2_190_MorvelOLB) {
 
 // 37.0: customers, vendors, items and employees.
 DEFINE_LEGACY_STEP(To5_190_MorvelMC) {
-    constexpr const char* kCreated = "COALESCE(usr.timestamp_tms,0)";
     const Names identified = {"abmc_customer_internal", "abmc_vendor_internal", "abmc_item_internal", "abmc_employee"};
 
     LegacyStep step(transaction, progress, "190.1.1.MorvelMC");
@@ -113,9 +113,9 @@ DEFINE_LEGACY_STEP(To5_190_MorvelMC) {
     step.GetSchemaOwner();
     step.CreateOrReplaceObject(DMSchemaUpgrade::StoredObjectType::Function, "GenerateListId",
                                Sql::kGenerateListId.Join());
-    FillListIdents(step, "customer", kCreated, "2");
-    FillListIdents(step, "vendor", kCreated, "2");
-    FillListIdents(step, "item", kCreated, "3");
+    FillListIdents(step, "customer", "2");
+    FillListIdents(step, "vendor", "2");
+    FillListIdents(step, "item", "3");
     step.Send("UPDATE abmc_employee SET list_ident = GenerateListId (employee_id, COALESCE(timestamp_tms,0), 2)",
               Skip(kNoRow));
     step.CommitAsGroup();
@@ -140,7 +140,7 @@ DEFINE_LEGACY_STEP(To3_190_MorvelDev) {
     LegacyStep step(transaction, progress, "190.1.1.MorvelDev");
     AddIdentColumns(step, "other");
     IndexExternalIdents(step, {"abmc_other_internal", "abmc_other_user"});
-    FillListIdents(step, "other", "usr.timestamp_tms", "2");
+    FillListIdents(step, "other", "2");
     step.CommitAsGroup();
     RequireListIdent(step, "abmc_other_internal");
     // This repeats a statement of 37.0, and leaves the other names without such a constraint.

@@ -1,5 +1,6 @@
 // Release 19.0: the accountant's review of balances and lists, and the task list that goes with it.
 #include "Legacy/Alterations.h"
+#include "Legacy/ExistingRows.h"
 
 namespace {
 
@@ -141,10 +142,13 @@ DEFINE_LEGACY_STEP(To4_190_MorvelF) {
     return step.Finish();
 }
 
-// 34.1
+// 34.1: a balance stored without a start date counts as reviewed for its last day alone.
 DEFINE_LEGACY_STEP(To5_190_MorvelF) {
     LegacyStep step(transaction, progress, "190.0.5.MorvelF");
-    AddColumnByHelper(step, "abmc_account_ending_balance", "review_start_date date not null");
+    if (HasRows(step, "abmc_account_ending_balance"))
+        AddAndFill(step, "abmc_account_ending_balance", "review_start_date", "date", "review_ending_date");
+    else
+        AddColumnByHelper(step, "abmc_account_ending_balance", "review_start_date date not null");
     step.ExecuteWithSkip("alter table abmc_account_ending_balance delete primary key;", kNoPrimaryKey);
     step.ExecuteWithSkip(
         "alter table abmc_account_ending_balance add primary key (account_id, review_ending_date, review_start_date);",
