@@ -132,14 +132,16 @@ TEST(SearchRefresh, CopiesTheViewWithoutAFileAndThenHoldsTheLock) {
     EXPECT_EQ(company.Value(kRefreshTimes), "1");
 }
 
-TEST(SearchRefresh, AFailureIsToldAndGivesTheLockBack) {
+TEST(SearchRefresh, AFailureIsToldKeepsTheOldCopyAndGivesTheLockBack) {
     Company company = Company::Upgraded();
     company.Database().SetServerProperty("Platform", "UNIX");
-    company.Execute("DROP TABLE mv_search_data");
+    Insert(company, "mv_search_data", {{"search_data", "'old'"}});
+    company.Execute("DROP VIEW ZVAdminGroup.v_search_data");
     EXPECT_EQ(company.Value(kRefresh), "0");
     company.Connection().Rollback();
     EXPECT_THAT(TakeMessages(company),
                 Contains(StartsWith("An error occured in RefreshSearchIndexDataProc : -141 - \"")));
+    EXPECT_EQ(company.Value("SELECT search_data FROM mv_search_data"), "old");
     EXPECT_EQ(company.Value(kLocks), "0");
     EXPECT_EQ(company.Value(kRefreshTimes), "0");
 }

@@ -1,5 +1,6 @@
 {# Keeping the search data fresh: an hourly event, the refresh itself, and handing it to a client. #}
 {% set lock_row = "lock_key = 'ZVSearch Refresh' AND lock_recval = 0" %}
+{% set columns = 'entity_type, entity_id, transaction_date, amount_amt, search_data' %}
 {% set report_error %}
 MESSAGE 'An error occured in RefreshSearchIndexDataProc : ', SQLCODE, ' - "', ERRORMSG(SQLCODE), '".';
 {%- endset %}
@@ -31,14 +32,16 @@ END
 go
 
 {# The event is created enabled on every upgrade. The preference can have a row for each user. #}
-IF EXISTS (SELECT *
-           FROM ZVAdminGroup.cf_pref_attribute a
-           INNER JOIN ZVAdminGroup.cf_pref_attribute_value v ON v.preference_id = a.preference_id
-           WHERE UPPER(a.preference_name) = 'ISAUTOREFRESH'
-             AND v.preference_value = '0')
-THEN
-    ALTER EVENT ZVAdminGroup.RefreshSearchIndexDataOnIdleEvent DISABLE;
-END IF
+BEGIN
+    IF EXISTS (SELECT *
+               FROM ZVAdminGroup.cf_pref_attribute a
+               INNER JOIN ZVAdminGroup.cf_pref_attribute_value v ON v.preference_id = a.preference_id
+               WHERE UPPER(a.preference_name) = 'ISAUTOREFRESH'
+                 AND v.preference_value = '0')
+    THEN
+        ALTER EVENT ZVAdminGroup.RefreshSearchIndexDataOnIdleEvent DISABLE;
+    END IF;
+END
 go
 
 {# Answers 1 when it refreshed, 0 when it failed and 2 when another refresh holds the lock. After a success the lock
@@ -68,14 +71,14 @@ BEGIN
             CALL LaunchSearchIndexer();
             MESSAGE 'End of the LaunchSearchIndexer()';
         ELSE
-            TRUNCATE TABLE mv_search_data;
-            INSERT INTO mv_search_data (entity_type, entity_id, transaction_date, amount_amt, search_data)
-            SELECT entity_type,
-                   entity_id,
-                   transaction_date,
-                   amount_amt,
-                   search_data
+            -- The view is slow and can fail, so the old copy serves searches until it has been read whole.
+            SELECT {{ columns }}
+            INTO #search_rows
             FROM v_search_data;
+            TRUNCATE TABLE mv_search_data;
+            INSERT INTO mv_search_data ({{ columns }})
+            SELECT {{ columns }}
+            FROM #search_rows;
             COMMIT;
         END IF;
 

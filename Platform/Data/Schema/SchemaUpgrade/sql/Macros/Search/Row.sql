@@ -18,7 +18,7 @@
 
 {# The names of the codes 0, 1, 2... in `column`. #}
 {% macro code_name(column, names) -%}
-CASE {{ column }}{% for name in names %} WHEN {{ loop.index0 }} THEN '{{ name }}'{% endfor %} ELSE '' END
+CASE {{ column }}{% for name in names %} WHEN '{{ loop.index0 }}' THEN '{{ name }}'{% endfor %} ELSE '' END
 {%- endmacro %}
 
 {% set document_fields %}
