@@ -184,6 +184,37 @@ TEST_F(PriceRules, PairsOverlapThePeriodAndComeNewestFirst) {
                             "2|3|3|0|R2|2020-03-31|9999-12-31", "1|3|3|0|R1|2020-01-01|2020-03-01"));
 }
 
+TEST_F(PriceRules, ACustomersRulesAreListedForEachChosenItem) {
+    // Customer 2 has sales rep 1 and job type 1. Item 15 is a service.
+    company.Execute(R"(
+        UPDATE abmc_customer_user SET class_id = 1 WHERE customer_id = 2;
+        UPDATE abmc_item_user SET class_id = 2 WHERE item_id = 3;
+        UPDATE abmc_item_user SET is_hidden_bool = 1 WHERE item_id = 15)");
+    AddRule(1, {{2, 1, 1, {"2"}}, {4, 1, 1, {"1"}}, {5, 1, 1, {"1"}}, {7, 1, 1, {"1"}}});
+    AddRule(2, {{1, 6, 1, {"11"}}});
+    AddRule(3, {{4, 1, 1, {"0"}}, {7, 1, 1, {"2"}}});
+    const std::pair<const char*, const char*> cases[] = {
+        {"2, '2020-06-15', 0, NULL", "1:1,2:1,4:1,5:1,7:1,8:1"},
+        {"2, '2020-06-15', 1, '0, 2'", "1:1,4:1"},
+        {"2, '2020-06-15', 1, ''", ""},
+        {"2, '2020-06-15', 2, '2,6,9,15', 1", "2:1,2:2"},
+        {"2, '2020-06-15', 3, '2'", ""},
+        {"999, '2020-06-15', 0, ''", "3:3"},
+    };
+    for (const auto& [arguments, expected] : cases)
+        EXPECT_EQ(company.Value("SELECT LIST(Item_ID || ':' || Price_Rule_ID ORDER BY Item_ID, Price_Rule_ID)"
+                                " FROM GetCustomerItemPriceRuleIDs(" +
+                                std::string(arguments) + ")"),
+                  expected)
+            << arguments;
+}
+
+TEST_F(PriceRules, OnlyCustomersValuesOfDefinedCustomFieldsAreMatched) {
+    company.Execute("INSERT INTO abmc_custom_field (abm_id, position, field)"
+                    " VALUES ('NAME-00000000004', 0, 'A vendor'), ('NAME-00000000002', 9, 'Not defined')");
+    EXPECT_EQ(company.Value("SELECT * FROM v_price_rule_customer_cf"), "NAME-00000000001|0|Harbor district");
+}
+
 TEST_F(PriceRules, PriceLevelsBecomeRulesOnce) {
     AddRule(1, {}, {{"name", "'Retail'"}});
     AddRule(2, {}, {{"name", "'Retail[1]'"}});

@@ -78,19 +78,22 @@ TEST(ReportAccess, DirectMembersJoinTheReportGroupAndGetTheReportLogin) {
 }
 
 TEST(ReportAccess, ReportUsersConnectionsAreDroppedWithThoseOfOutsideApplications) {
-    Company company = Company::At("50.5");
-    company.Execute("SET OPTION PUBLIC.login_procedure = ''");
-    AddUser(company, "reporter", "ZVReportAdminGroup");
-    AddUser(company, "clerk", "ZVUserGroup");
-    const auto clerk = company.Database().LogIn("clerk", "secret");
-    const auto reporter = company.Database().LogIn("reporter", "secret");
-    company.Database().Effects().clear();
+    std::pair<Company, const char*> versions[] = {{Company::At("50.5"), "ZVReportAdminGroup"},
+                                                  {Company::Upgraded(), "ZVReportGroup"}};
+    for (auto& [company, group] : versions) {
+        company.Execute("SET OPTION PUBLIC.login_procedure = ''");
+        AddUser(company, "reporter", group);
+        AddUser(company, "clerk", "ZVUserGroup");
+        const auto clerk = company.Database().LogIn("clerk", "secret");
+        const auto reporter = company.Database().LogIn("reporter", "secret");
+        company.Database().Effects().clear();
 
-    company.Execute("CALL DropConnectionsFromExternalApps()");
+        company.Execute("CALL DropConnectionsFromExternalApps()");
 
-    ASSERT_EQ(company.Database().Effects().size(), 1u);
-    EXPECT_EQ(company.Database().Effects()[0].kind, "drop connection");
-    EXPECT_THAT(company.Database().Effects()[0].operands, ElementsAre(std::to_string(reporter.Number())));
+        ASSERT_EQ(company.Database().Effects().size(), 1u);
+        EXPECT_EQ(company.Database().Effects()[0].kind, "drop connection");
+        EXPECT_THAT(company.Database().Effects()[0].operands, ElementsAre(std::to_string(reporter.Number())));
+    }
 }
 
 // The identifiers of the links that a call returns, or the code that it fails with.
