@@ -44,6 +44,7 @@ TEST_F(Expressions, NumbersAreExactAndStayInRange) {
         {"ROUND(1250.55, 1) || ' ' || ROUND(1250, -2) || ' ' || TRUNCNUM(1.99, 1)", "1250.60 1300 1.90"},
         {"FLOOR(-1.5) || CEILING(1.5) || ABS(-3.10) || SIGN(-0.1)", "-223.10-1"},
         {"INTTOHEX(0x80000000 | 26)", "8000001a"},
+        {"CAST(LOG10(1000) AS INT)", "3"},
         {"INTTOHEX(CAST(3 * POWER(2, 16) AS INT) | (65537 & 0xFFFF))", "00030001"},
         {"INTTOHEX(CAST(BYTE_SUBSTR(0x000000000000000100000000000000ff, 9, 8) AS VARBINARY))", "00000000000000ff"},
         {"HEXTOINT('0xFFFFFFFF')", "-1"},

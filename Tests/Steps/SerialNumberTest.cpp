@@ -16,7 +16,8 @@ protected:
     // Five wheels (item 2) of lot L1 came into bin A on bill line 41, and two left on invoice line 161.
     SerialNumbers() {
         for (const auto& [id, name] : {std::pair{"1", "'Shop'"}, {"2", "'Bin A'"}, {"3", "'Bin B'"}})
-            Insert(company, "abmc_site", {{"site_id", id}, {"name", name}});
+            Insert(company, "abmc_site",
+                   {{"site_id", id}, {"name", name}, {"list_ident", name}, {"site_abm_id", name}});
         company.Execute(R"(
             UPDATE abmc_bill_lineitem SET site_id = 1, rsb_id = 2, derived_OnHand_qnty = 5 WHERE target_id = 41;
             UPDATE abmc_invoice_lineitem SET site_id = 1, rsb_id = 2, derived_OnHand_qnty = -2 WHERE target_id = 161;
@@ -135,6 +136,7 @@ TEST_F(SerialNumbers, AFailedCorrectionStopsTheRepair) {
 
 TEST_F(SerialNumbers, OrphanedLinksAndNumbersAreDeletedOnlyWhenAsked) {
     company.Execute(R"(
+        ALTER TABLE abmc_invoice_line_sn DROP FOREIGN KEY invoice_line_targ_id;
         INSERT INTO abmc_sn (id, sn, sn_qnty, modtimestamp_tms, item_id, site_id) VALUES (2, 'LOST', 1, 0, 3, 1);
         INSERT INTO abmc_invoice_line_sn (target_id, sn_seq, sn_id) VALUES (161, 2, NULL), (9999, 1, 1))");
     EXPECT_EQ(Verify("1, 0"), "0");
@@ -164,7 +166,7 @@ TEST_F(SerialNumbers, EveryKindOfLineIsListedAndRepaired) {
                           {"item_id", "3"},
                           {"is_no_post_bool", "0"},
                           {"is_memorized_transaction_bool", "0"},
-                          {"derived_OnHand_qnty", "1"}};
+                          {kind == "sales_order" ? "derived_OnSalesOrder_qnty" : "derived_OnHand_qnty", "1"}};
         if (kind == "inventory_adjust")
             line["sn_delta_qty"] = "100";
         Insert(company, "abmc_" + kind + "_lineitem", line);

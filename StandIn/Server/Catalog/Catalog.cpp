@@ -81,8 +81,8 @@ std::shared_ptr<const T> Catalog::Find(std::string_view owner, std::string_view 
         std::shared_ptr<const T> object = shelf.Get(id);
         if (object->owner == (namedOwner ? namedOwner->id : user))
             return object;
-        // An event's name is unique in the database, and everyone sees it.
-        if (!namedOwner && (std::is_same_v<T, Event> || IsMember(user, object->owner)))
+        // An event's name is unique in the database, so it is found whoever asks and whichever owner is named.
+        if (std::is_same_v<T, Event> || (!namedOwner && IsMember(user, object->owner)))
             visible.push_back(std::move(object));
     }
     if (visible.size() > 1)

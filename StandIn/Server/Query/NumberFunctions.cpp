@@ -47,6 +47,13 @@ Value Power(const Row& arguments) {
     return Value::Double(std::pow(arguments[0].ToDouble(), arguments[1].ToDouble()));
 }
 
+Value Log10(const Row& arguments) {
+    const double number = arguments[0].ToDouble();
+    if (number <= 0)
+        throw Error(kOutOfRange, "Value " + arguments[0].ToText() + " has no logarithm");
+    return Value::Double(std::log10(number));
+}
+
 Value IsNumeric(const Row& arguments) {
     const std::string text = arguments[0].ToText();
     try {
@@ -87,6 +94,7 @@ constexpr Builtin kFunctions[] = {
     {"hextoint", 1, 1, Always<kInteger>, HexToInteger},
     {"inttohex", 1, 1, Always<Type{TypeKind::Varchar, 16}>, IntegerToHex},
     {"isnumeric", 1, 1, Always<kInteger>, IsNumeric},
+    {"log10", 1, 1, Always<kDouble>, Log10},
     {"power", 2, 2, Always<kDouble>, Power},
     {"round", 2, 2, SameNumber, Round},
     {"sign", 1, 1, Always<kInteger>, Sign},
