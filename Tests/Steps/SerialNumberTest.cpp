@@ -21,7 +21,8 @@ protected:
         company.Execute(R"(
             UPDATE abmc_bill_lineitem SET site_id = 1, rsb_id = 2, derived_OnHand_qnty = 5 WHERE target_id = 41;
             UPDATE abmc_invoice_lineitem SET site_id = 1, rsb_id = 2, derived_OnHand_qnty = -2 WHERE target_id = 161;
-            INSERT INTO abmc_sn (id, sn, sn_qnty, modtimestamp_tms, item_id, site_id, rsb_id) VALUES (1, 'L1', 3, 0, 2, 1, 2);
+            INSERT INTO abmc_sn (id, sn, sn_qnty, modtimestamp_tms, item_id, site_id, rsb_id)
+            VALUES (1, 'L1', 3, 0, 2, 1, 2);
             INSERT INTO abmc_bill_line_sn (target_id, sn_seq, sn_id) VALUES (41, 1, 1);
             INSERT INTO abmc_invoice_line_sn (target_id, sn_seq, sn_id) VALUES (161, 1, 1);
             COMMIT)");

@@ -31,7 +31,7 @@ BEGIN
 END;
 go
 
-{# Applies what is staged to the numbers and to one line's links. parTableName is a kind and becomes part of a statement. #}
+{# Applies what is staged to the numbers and to one line's links. parTableName is the line's kind. #}
 CREATE OR REPLACE FUNCTION ZVAdminGroup.DBMergeSerialLotNumber(
     IN parItemId INTEGER,
     IN parSiteId INTEGER,
@@ -102,7 +102,10 @@ SELECT l.target_id AS targetId,
       {% for kind in serial_kinds %}
       {% set quantity = {'inventory_adjust': 'sn_delta_qty',
                          'sales_order': 'derived_OnSalesOrder_qnty'}.get(kind, 'derived_OnHand_qnty') %}
-      {{ 'UNION ALL ' if not loop.first }}SELECT k.target_id, k.sn_seq, k.sn_id, t.item_id, t.site_id, t.rsb_id, t.{{ quantity }}
+      {% if not loop.first %}
+      UNION ALL
+      {% endif %}
+      SELECT k.target_id, k.sn_seq, k.sn_id, t.item_id, t.site_id, t.rsb_id, t.{{ quantity }}
         FROM ZVAdminGroup.abmc_{{ kind }}_line_sn AS k
         JOIN ZVAdminGroup.abmc_{{ kind }}_lineitem AS t ON t.target_id = k.target_id
        WHERE table_name = '{{ kind }}'
@@ -119,7 +122,8 @@ SELECT l.target_id AS targetId,
     OR ISNULL(l.rsb_id, 0) <> ISNULL(n.rsb_id, 0)
  ORDER BY l.target_id, l.sn_seq
 {%- endset %}
-{% set record = "'An unmatched record for ' || entity || ' target : ' || targetId || ' and ' || snLabel || ' Number - '" %}
+{% set record = "'An unmatched record for ' || entity || ' target : ' || targetId"
+                ~ " || ' and ' || snLabel || ' Number - '" %}
 {% set records = "' unmatched record(s) for ' || snLabel || ' Numbers - ' || entity" %}
 CREATE OR REPLACE FUNCTION ZVAdminGroup.VerifySiteItemIdMatches({{ kind_parameters }})
 RETURNS BIT
@@ -157,7 +161,8 @@ BEGIN
             IF ZVAdminGroup.VerifyInitializeForMerge(storedSn, {{ sign }}snSeq, {{ sign }}moved, expires) = 0 THEN
                 LEAVE repairs;
             END IF;
-            IF ZVAdminGroup.DBMergeSerialLotNumber({{ side }}Item, {{ side }}Site, {{ side }}Rsb, targetId, table_name) = 0 THEN
+            IF ZVAdminGroup.DBMergeSerialLotNumber({{ side }}Item, {{ side }}Site, {{ side }}Rsb,
+                                                   targetId, table_name) = 0 THEN
                 LEAVE repairs;
             END IF;
             {% endfor %}
@@ -263,7 +268,10 @@ BEGIN
            SET n.sn_qnty = {{ total }}
           FROM ZVAdminGroup.abmc_sn AS n
           JOIN ZVAdminGroup.v_sn_transaction AS v
-            ON v.item_id = n.item_id AND v.site_id = ISNULL(n.site_id, 0) AND v.rsb_id = ISNULL(n.rsb_id, 0) AND v.sn = n.sn
+            ON v.item_id = n.item_id
+           AND v.site_id = ISNULL(n.site_id, 0)
+           AND v.rsb_id = ISNULL(n.rsb_id, 0)
+           AND v.sn = n.sn
          WHERE n.sn_qnty <> {{ total }};
         {{ log("'Record(s) with unmatched quantity for ' || snLabel || ' Numbers corrected.'") }}
         RETURN 1;

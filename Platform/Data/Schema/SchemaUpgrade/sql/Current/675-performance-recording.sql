@@ -41,14 +41,17 @@ BEGIN
     SET userId = ZVAdminGroup.performance_dict(Param_username);
 
     -- Param_host_time is the client's clock now: its distance from the server's corrects the time of the event.
-    INSERT INTO ZVAdminGroup.perf_performance_counter_data (event_name_id, user_id, machine_id, zv_version_id, event_time)
+    INSERT INTO ZVAdminGroup.perf_performance_counter_data
+        (event_name_id, user_id, machine_id, zv_version_id, event_time)
     VALUES (eventId, userId, machineId, versionId,
-            ZVAdminGroup.dateadd64ms(ZVAdminGroup.datediff64ms(Param_host_time, CURRENT UTC TIMESTAMP), Param_event_time));
+            ZVAdminGroup.dateadd64ms(ZVAdminGroup.datediff64ms(Param_host_time, CURRENT UTC TIMESTAMP),
+                                     Param_event_time));
     SET dataId = @@identity;
 
     {% for type in [1, 2] %}
     IF Param_metric_{{ type }} IS NOT NULL THEN
-        INSERT INTO ZVAdminGroup.perf_performance_counter_metric (performance_counter_data_id, metric_type, metric_value)
+        INSERT INTO ZVAdminGroup.perf_performance_counter_metric
+            (performance_counter_data_id, metric_type, metric_value)
         VALUES (dataId, {{ type }}, Param_metric_{{ type }});
     END IF;
     {% endfor %}

@@ -5,7 +5,8 @@
 INSERT INTO ZVAdminGroup.perf_performance_aggr_detail
                 (perf_performance_aggr_header_id, bucket_num, bucket_low, bucket_high, quantity)
 {%- endset %}
-{% set same_key = 'event_name_id = eventId AND user_id = userId AND machine_id = machineId AND zv_version_id = versionId' %}
+{% set same_key =
+    'event_name_id = eventId AND user_id = userId AND machine_id = machineId AND zv_version_id = versionId' %}
 CREATE OR REPLACE PROCEDURE ZVAdminGroup.AggregatePerfMetric(IN startDate DATE, IN endDate DATE, IN numBuckets SMALLINT)
 BEGIN
     DECLARE headerId INTEGER;
