@@ -2,14 +2,13 @@
 #include "StandIn/Server/Value.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
-#include <chrono>
 #include <cmath>
 #include <limits>
 #include <utility>
 
 #include "StandIn/Server/Calendar.h"
+#include "StandIn/Server/Clock.h"
 #include "StandIn/Server/Error.h"
 
 namespace StandIn::Sql {
@@ -279,10 +278,7 @@ int Compare(const Value& left, const Value& right) {
 }
 
 Value CurrentTimestamp() {
-    using namespace std::chrono;
-    static std::atomic<std::int64_t> latest = 0;
-    const std::int64_t now = duration_cast<microseconds>(system_clock::now().time_since_epoch()).count();
-    return Value::Timestamp(latest = std::max(now, latest + 1));
+    return Value::Timestamp(ReadClock());
 }
 
 } // namespace StandIn::Sql
