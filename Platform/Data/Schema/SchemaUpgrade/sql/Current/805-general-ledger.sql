@@ -62,7 +62,8 @@ go
     {% do PAY_COLUMNS.update(class_id=SIGNED_COLUMNS.class_id) if name == 'item_id' %}
     {% do PAY_COLUMNS.update({name: value}) %}
 {% endfor %}
-{% do PAY_COLUMNS.update(item_id='NULL', vendor_id='NULL', SignedCOGSAmount=0.0, SignedQuantity=0.0, OpenQuantity=0.0) %}
+{% do PAY_COLUMNS.update(item_id='NULL', vendor_id='NULL',
+                         SignedCOGSAmount=0.0, SignedQuantity=0.0, OpenQuantity=0.0) %}
 
 CREATE OR REPLACE VIEW ZVReportAdminGroup.v_PayTxnLine AS
 {{ [lines('es_liability_adjust', PAY_COLUMNS, where=POSTED,
@@ -88,7 +89,8 @@ go
     OpenQuantity='NULL') %}
 
 {% macro records(tables) -%}
-{{ lines(tables, RECORD_COLUMNS, '\n  JOIN %s AS r ON r.target_id = l.target_id' % inventory_records(tables), **kwargs) }}
+{% set join = '\n  JOIN %s AS r ON r.target_id = l.target_id' % inventory_records(tables) %}
+{{ lines(tables, RECORD_COLUMNS, join, **kwargs) }}
 {%- endmacro %}
 
 {# Two records of one line can be equal, and both post: hence UNION ALL, here and in the ledger. #}
@@ -145,7 +147,8 @@ go
 {% set LOOKUPS %}
   JOIN ZVAdminGroup.abmc_account_user AS account ON account.account_id = p.account_id
   JOIN ZVReportAdminGroup.v_AccountType AS account_type ON account_type.AccountTypeID = account.type
-  LEFT OUTER JOIN ZVReportAdminGroup.v_TransactionTypes AS t ON t.TransactionID = p.TransactionID AND t.TargetID = p.TargetID
+  LEFT OUTER JOIN ZVReportAdminGroup.v_TransactionTypes AS t
+    ON t.TransactionID = p.TransactionID AND t.TargetID = p.TargetID
   LEFT OUTER JOIN ZVAdminGroup.abmc_unit AS u ON u.unit_id = t.UnitID
   LEFT OUTER JOIN ZVAdminGroup.abmc_item_user AS item ON item.item_id = p.item_id
   LEFT OUTER JOIN ZVAdminGroup.abmc_customer_user AS customer ON customer.customer_id = p.customer_id

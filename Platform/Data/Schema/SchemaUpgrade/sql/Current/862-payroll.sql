@@ -79,7 +79,8 @@
 {# This view alone calls type 21 "DirectDeposit" and type 22 "Overtime". #}
 {% set non_wage_types = dict(PAYROLL_ITEM_TYPES) %}
 {% do non_wage_types.update({21: 'DirectDeposit', 22: 'Overtime'}) %}
-{% call list_view('PayrollItemNonWage', 'es_payroll_item', 'payroll_item_id', where='e.type NOT IN (%s)' % WAGE_TYPES) %}
+{% call list_view('PayrollItemNonWage', 'es_payroll_item', 'payroll_item_id',
+                  where='e.type NOT IN (%s)' % WAGE_TYPES) %}
     Name
     IsActive
     {{ decode('e.type', non_wage_types) }} AS NonWageType

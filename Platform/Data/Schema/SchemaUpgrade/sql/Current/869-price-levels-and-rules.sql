@@ -169,7 +169,8 @@ CREATE OR REPLACE VIEW ZVAdvancedReportGroup.v_PriceRuleConditionDetail AS
   JOIN ZVAdminGroup.abmc_price_rule AS e ON e.price_rule_id = s.price_rule_id
   LEFT OUTER JOIN ZVAdminGroup.abmc_item_user AS item ON item.item_id = d.entity_id AND {{ detail_of(1, 1) }}
   LEFT OUTER JOIN ZVAdminGroup.abmc_vendor_user AS vendor ON vendor.vendor_id = d.entity_id AND {{ detail_of(1, 5) }}
-  LEFT OUTER JOIN ZVAdminGroup.abmc_customer_user AS customer ON customer.customer_id = d.entity_id AND {{ detail_of(2, 1) }}
+  LEFT OUTER JOIN ZVAdminGroup.abmc_customer_user AS customer
+    ON customer.customer_id = d.entity_id AND {{ detail_of(2, 1) }}
  WHERE s.entity_type_id IN (1, 2) AND s.column_id IN (1, 5) AND e.price_rule_type = 3 AND {{ live('e') }};
 go
 

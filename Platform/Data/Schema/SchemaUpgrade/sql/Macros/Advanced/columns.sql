@@ -100,7 +100,8 @@ WHEN {{ code }} THEN '{{ text }}'
 {% set ACCOUNT_TYPES = {
     0: 'Bank', 1: 'Accounts Receivable', 2: 'Other Current Asset', 3: 'Fixed Asset', 4: 'Other Asset',
     5: 'Accounts Payable', 6: 'Credit Card', 7: 'Other Current Liability', 8: 'Long Term Liability', 9: 'Equity',
-    10: 'Income', 11: 'Cost of Goods Sold', 12: 'Expense', 13: 'Other Income', 14: 'Other Expense', 15: 'Non-Posting'} %}
+    10: 'Income', 11: 'Cost of Goods Sold', 12: 'Expense', 13: 'Other Income', 14: 'Other Expense',
+    15: 'Non-Posting'} %}
 
 {# Credits are stored negative, so the figures of liability, equity and income accounts are turned round. #}
 {% macro account_sign(account) -%}

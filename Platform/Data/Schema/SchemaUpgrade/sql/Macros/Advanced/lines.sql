@@ -140,7 +140,8 @@ WITH RECURSIVE chain (target_id, next_target_id, line_order) AS (
     UNION ALL
     SELECT l.target_id, l.next_target_id, chain.line_order + 1
       FROM chain
-      JOIN ZVAdminGroup.{{ tables }}_lineitem AS l ON l.target_id = chain.next_target_id{{ filter }})
+      JOIN ZVAdminGroup.{{ tables }}_lineitem AS l
+        ON l.target_id = chain.next_target_id{{ filter }})
 {{ select_text(caller(), standard) }}  FROM chain
   JOIN ZVAdminGroup.{{ tables }}_lineitem AS l ON l.target_id = chain.target_id
   JOIN ZVAdminGroup.{{ tables }}_header AS h ON h.transaction_id = l.transaction_id
@@ -157,7 +158,8 @@ go
 {% macro header_of_kind(tables, kind) %}
 {% if kind %}
 
-  JOIN ZVAdminGroup.{{ tables }}_header AS h ON h.transaction_id = l.transaction_id AND h.transaction_view_type = {{ kind }}
+  JOIN ZVAdminGroup.{{ tables }}_header AS h
+    ON h.transaction_id = l.transaction_id AND h.transaction_view_type = {{ kind }}
 {%- endif %}
 {% endmacro %}
 
