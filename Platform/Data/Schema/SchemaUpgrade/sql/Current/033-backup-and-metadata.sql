@@ -110,6 +110,7 @@ CREATE OR REPLACE PROCEDURE ZVAdminGroup.CreateDBBackup()
 {{ create_db_backup((146, 25)) }}
 go
 
+{# Events share one set of names, so the cleanup step finds this one although it names an owner. #}
 CREATE EVENT AutoBackupEvent
 SCHEDULE schedule_autobackup
     BETWEEN '12:01 AM' AND '11:59 PM'
