@@ -24,6 +24,25 @@ TEST_F(AdvancedViews, AMemberOfTheGroupCanReadEveryViewOfIt) {
     EXPECT_EQ(analyst.Execute("SELECT * FROM ZVAdminGroup.v_PriceRuleScope").code, -121);
 }
 
+TEST_F(AdvancedViews, TheGrantLoopQuotesNamesAndStopsAtTheFirstRefusal) {
+    company.Execute(R"(
+        CREATE VIEW ZVAdvancedReportGroup."v_Own; report" AS SELECT 1 AS one;
+        GRANT CONNECT TO analyst IDENTIFIED BY secret;
+        GRANT MEMBERSHIP IN GROUP ZVAdvancedReportGroup TO analyst;
+        SET OPTION analyst.login_procedure = '')");
+    company.Run("cleanup");
+    const std::string loop = company.Run("create").statements.at(915).text;
+    StandIn::Sql::Connection analyst = company.Database().LogIn("analyst", "secret");
+    EXPECT_EQ(analyst.Execute(R"(SELECT one FROM ZVAdvancedReportGroup."v_Own; report")").code, 0);
+
+    TakeMessages(company);
+    EXPECT_EQ(analyst.Execute(loop).code, -121);
+    EXPECT_THAT(TakeMessages(company),
+                ::testing::ElementsAre(::testing::MatchesRegex(
+                    R"(EXCEPTION: Exception occurred when executing GRANT SELECT ON ZVAdvancedReportGroup\."v_.+" )"
+                    R"(TO ZVAdvancedReportGroup FROM ZVAdminGroup;\(42501\)\.)")));
+}
+
 // clang-format off
 TEST_F(AdvancedViews, PathsAndBalancesReachFiveLevels) {
     // Accounts 1 to 6 become one branch.
@@ -82,6 +101,29 @@ TEST_F(AdvancedViews, ListsShowLiveEntriesWithTheNamesTheyReferTo) {
     });
 }
 
+TEST_F(AdvancedViews, OnlyACustomersDefaultShipToAddressIsListed) {
+    Add("abmc_ship_to", {"ship_to_abm_id", "name_id", "address_line2"}, {{"'S2'", "1", "'2 Pier Head'"}});
+    company.Execute("UPDATE abmc_customer_user SET ship_to_abm_id = IF customer_id IN (1, 10) THEN 'S2' ENDIF");
+
+    Expect({{"v_ShipTo", "CustomerListID, BlockAddr2, DefaultShipTo", {"1|2 Pier Head|1"}}}); // 10 is deleted
+}
+
+TEST_F(AdvancedViews, PayrollItemKindsAreNamedDifferentlyInTotalsAndInTheList) {
+    Add("es_payroll_item", {"payroll_item_id", "payroll_item_abm_id", "type", "special", "overtime_multiplier_qnty"},
+        {{"50", "'P50'", "0", "8", "NULL"}, {"51", "'P51'", "1", "0", "1.5"}, {"52", "'P52'", "1", "0", "NULL"},
+         {"53", "'P53'", "21", "0", "NULL"}});
+    company.Execute("DELETE FROM es_payroll_ytd");
+    for (const char* item : {"50", "51", "52", "53"})
+        Add("es_payroll_ytd", {"payroll_ytd_id", "payroll_item_id", "db_created_tms"}, {{item, item, "'1970-01-02'"}});
+
+    Expect({
+        {"v_YTDAdjustment", "TxnID, PayrollItemType, TimeCreated",
+         {"50|SalarySick|86400", "51|HourlyOvertime|86400", "52|HourlyRegular|86400", "53|Overtime|86400"}},
+        {"v_PayrollItemWage WHERE ListID >= 50", "ListID", {"50", "51", "52"}},
+        {"v_PayrollItemNonWage WHERE ListID >= 50", "ListID, NonWageType", {"53|DirectDeposit"}},
+    });
+}
+
 TEST_F(AdvancedViews, ItemsAreShownByTypeAndBySide) {
     AddUnits();
     company.Execute(R"(
@@ -108,6 +150,8 @@ TEST_F(AdvancedViews, ItemsAreShownByTypeAndBySide) {
         {"v_ItemSites",
          "ItemInventoryAssemblyFullName, ItemInventoryFullName, InventorySiteListID, InventorySiteLocationFullName",
          {"City Bike|NULL|1|NULL", "NULL|Wheel|1|Store:Shelf"}},
+        {"v_InventorySite", "FullName, ParentSiteListID, ParentSiteFullName",
+         {"Store|NULL|NULL", "Store:Shelf|1|Store"}},
         {"v_UnitOFMeasureUnit", "Name, IsBaseUnit, IsSalesDefaultUnit", {"each|1|0", "dozen|0|0", "nothing|0|0"}},
     });
 }

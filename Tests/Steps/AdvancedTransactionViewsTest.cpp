@@ -74,6 +74,13 @@ TEST_F(AdvancedViews, LinesAreNumberedAlongTheirChain) {
     });
 }
 
+TEST_F(AdvancedViews, AChargesInventoryRecordsAreThoseOfItsDetailLine) {
+    Add("abmc_statement_charge_inventory_lineitem", {"inventory_record_id", "target_id", "account_id", "amount_amt"},
+        {{"20", "190", "5", "1"}, {"21", "191", "16", "7"}});
+
+    Expect({{"v_ChargeInventory", "TxnInvLineID, TxnID, Amount", {"21|19|7"}}});
+}
+
 TEST_F(AdvancedViews, RatesAndUnitsConvertAndZeroGivesNull) {
     AddUnits();
     company.Execute(R"(
@@ -169,6 +176,8 @@ TEST_F(AdvancedViews, RefundsStockTransfersAndDeletionsAreShown) {
          {"41", "412", "NULL", "0", "0", "1", "5", "-3"}});
     Add("abmc_audit_header", {"transaction_id", "transaction_view_type", "delete_user_id"},
         {{"42", "3", "1"}, {"43", "3", "NULL"}});
+    Add("abmc_audit_lineitem", {"transaction_id", "target_id", "target_line_num"},
+        {{"42", "420", "1"}, {"42", "421", "2"}, {"43", "430", "3"}});
     for (const std::string table : {"abmc_customer_refund_header", "abmc_inventory_transfer_header",
                                     "abmc_inventory_transfer_lineitem"})
         company.Execute("UPDATE " + table + " SET is_memorized_transaction_bool = 0, is_no_post_bool = 0");
@@ -180,6 +189,7 @@ TEST_F(AdvancedViews, RefundsStockTransfersAndDeletionsAreShown) {
          "TxnLineID, FromInventorySiteLocationListID, ToInventorySiteLocationListID, QuantityTransferred",
          {"411|5|6|3"}},
         {"v_TxnDeleted", "TransactionID, TViewTypeName", {"42|CHECK"}},
+        {"v_TxnDeletedLine", "TransactionID, TargetID", {"42|420", "42|421"}},
     });
 }
 

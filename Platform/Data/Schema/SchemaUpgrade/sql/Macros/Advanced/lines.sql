@@ -155,13 +155,11 @@ WITH RECURSIVE chain (target_id, next_target_id, line_order) AS (
 go
 {% endmacro %}
 
-{% macro header_of_kind(tables, kind) %}
-{% if kind %}
+{% macro header_join(tables, kind) %}
 
   JOIN ZVAdminGroup.{{ tables }}_header AS h
-    ON h.transaction_id = l.transaction_id AND h.transaction_view_type = {{ kind }}
-{%- endif %}
-{% endmacro %}
+    ON h.transaction_id = l.transaction_id{{ ' AND h.transaction_view_type = %d' % kind if kind }}
+{%- endmacro %}
 
 {# One statement: v_<name>Serial, the serial or lot numbers on the lines of v_<name>. #}
 {% macro serial_view(name, tables, kind=none, shows_source=false) %}
@@ -175,7 +173,7 @@ CREATE OR REPLACE VIEW ZVAdvancedReportGroup.v_{{ name }}Serial AS
     {{ 'IsSource' if shows_source }}
 {% endcall %}
   FROM ZVAdminGroup.{{ tables }}_line_sn AS r
-  JOIN ZVAdminGroup.{{ tables }}_lineitem AS l ON l.target_id = r.target_id{{ header_of_kind(tables, kind) }}
+  JOIN ZVAdminGroup.{{ tables }}_lineitem AS l ON l.target_id = r.target_id{{ header_join(tables, kind) if kind }}
   JOIN ZVAdminGroup.abmc_sn AS n ON n.id = r.sn_id;
 go
 {% endmacro %}
@@ -201,7 +199,8 @@ CREATE OR REPLACE VIEW ZVAdvancedReportGroup.v_{{ name }}Inventory AS
 {% endcall %}
   FROM {{ inventory_records(tables) }} AS r
   JOIN ZVAdminGroup.{{ tables }}_lineitem AS l
-    ON l.target_id = r.target_id{{ ' AND l.is_source_bool = 0' if one_line }}{{ header_of_kind(tables, kind) }}
+    ON l.target_id = r.target_id{{ ' AND l.is_source_bool = 0' if one_line }}
+    {{- header_join(tables, kind) if kind or one_line }}
   LEFT OUTER JOIN ZVAdminGroup.abmc_unit AS u ON u.unit_id = l.unit_id;
 go
 {% endmacro %}
