@@ -1,4 +1,5 @@
 {# Statement 93: the members of ZVReportGroup lose their own rights on tables and views; 229 to 642 grant today's. #}
+{% from 'Macros/routines.sql' import quoted %}
 BEGIN
     DECLARE execStr LONG VARCHAR;
 
@@ -23,7 +24,8 @@ BEGIN
     DO
         IF rights <> '' THEN
             SET execStr = 'REVOKE ' || SUBSTR(rights, 3)
-                || ' ON "' || ownerName || '"."' || tableName || '" FROM "' || granteeName || '";';
+                || ' ON ' || {{ quoted('ownerName') }} || '.' || {{ quoted('tableName') }}
+                || ' FROM ' || {{ quoted('granteeName') }} || ';';
             EXECUTE IMMEDIATE execStr;
         END IF;
     END FOR;

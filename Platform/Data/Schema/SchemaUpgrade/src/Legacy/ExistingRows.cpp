@@ -1,12 +1,8 @@
 #include "Legacy/ExistingRows.h"
 
-namespace {
+#include "Legacy/EarlierAttempt.h"
 
-bool HasColumn(LegacyStep& step, const char* table, const char* column, const char* condition) {
-    return step.Count(Util::Concat("select count(*) from SYS.SYSCOLUMNS where tname = '", table, "' and cname = '",
-                                   column, "' and ", condition)
-                          .c_str()) > 0;
-}
+namespace {
 
 bool HasValues(LegacyStep& step, const char* table, const char* column) {
     return step.Count(Util::Concat("select count(*) from ", table, " where ", column, " is not null").c_str()) > 0;

@@ -1,5 +1,6 @@
 // Release 16.0, versions 0.1 to 0.3: the audit trail, customer refunds and the first mandatory columns.
 #include "Legacy/Alterations.h"
+#include "Legacy/EarlierAttempt.h"
 #include "Legacy/Release16.h"
 
 namespace {
@@ -154,20 +155,7 @@ constexpr const char* kRefundLineColumns = R"(
     primary key (target_id))";
 
 // The audit lines have this name while they are rebuilt.
-constexpr const char* kCountOldAuditLineTables =
-    "select count(*) from sys.systable where table_name = 'old_abmc_audit_lineitem'";
-
-constexpr const char* kCountRebuiltAuditLineTables =
-    "select count(*) from sys.syscolumns\n"
-    " where tname = 'abmc_audit_lineitem' and cname = 'target_line_num' and in_primary_key = 'Y'";
-
-constexpr const char* kCountCurrentRefundLineTables =
-    "select count(*) from sys.syscolumns where tname = 'abmc_customer_refund_lineitem' and cname = 'reconcile_date'";
-
-void SkipGroups(LegacyStep& step, int count) {
-    while (count-- > 0)
-        step.SkipGroup();
-}
+constexpr const char* kOldAuditLines = "old_abmc_audit_lineitem";
 
 // A key whose columns have the same names in both tables.
 void AddKey(LegacyStep& step, const char* table, const char* name, const char* columns, const char* parent) {
@@ -201,7 +189,7 @@ void ConvertRefundTables(LegacyStep& step) {
                   "alter table abmc_customer_refund_header alter company_id INTEGER NOT NULL", kExact,
                   PairLog::WithFollowUp);
     // In the table that an earlier attempt has created, these two stay optional.
-    if (step.Count(kCountCurrentRefundLineTables) > 0) {
+    if (HasColumn(step, "abmc_customer_refund_lineitem", "reconcile_date")) {
         SkipGroups(step, 2);
     } else {
         step.Send("alter table abmc_customer_refund_lineitem alter customer_id INTEGER NOT NULL",
@@ -269,6 +257,9 @@ void RebuildAuditLines(LegacyStep& step, bool interrupted, bool created) {
         step.Send("alter table abmc_audit_lineitem rename old_abmc_audit_lineitem",
                   interrupted ? Skip(kTableNotFound) : kExact);
     step.CreateTable("abmc_audit_lineitem", columns.c_str());
+    // The interrupted attempt may not have come as far as its grants.
+    if (created && step.Ok() && !step.Session().GrantOnTable("abmc_audit_lineitem"))
+        step.Fail();
     // Copied rows are known by the old key, so that lines which collide under the new one fail instead of vanishing.
     step.Send(R"(insert into abmc_audit_lineitem with auto name
                  select * from old_abmc_audit_lineitem o
@@ -293,7 +284,7 @@ DEFINE_LEGACY_STEP(ToFirst160) {
     LegacyStep step(transaction, progress, "160.0.1", kRelease16);
     step.LookUpOwner({.verifiesClientVersion = true});
     // If an earlier attempt stopped inside 0.3, the audit lines and their keys are that step's to finish.
-    const bool rebuilding = step.Count(kCountOldAuditLineTables) > 0;
+    const bool rebuilding = HasTable(step, kOldAuditLines);
     step.CreateTable("abmc_audit_header", kAuditHeaderColumns);
     if (rebuilding)
         step.SkipGroup();
@@ -335,8 +326,8 @@ DEFINE_LEGACY_STEP(ToThird160) {
 
     LegacyStep step(transaction, progress, "160.0.3", kRelease16);
     step.LookUpOwner();
-    const bool interrupted = step.Count(kCountOldAuditLineTables) > 0;
-    const bool created = step.Count(kCountRebuiltAuditLineTables) > 0;
+    const bool interrupted = HasTable(step, kOldAuditLines);
+    const bool created = HasColumn(step, "abmc_audit_lineitem", "target_line_num", "in_primary_key = 'Y'");
     if (created && !interrupted)
         SkipGroups(step, kGroupsOfRebuild);
     else

@@ -1,4 +1,5 @@
 // Release 16.0, versions 1.2 and 8.0: the steps that send one statement for each row of a catalogue query.
+#include "Legacy/EarlierAttempt.h"
 #include "Legacy/Release16.h"
 #include "Sql/Routines.h"
 
@@ -105,7 +106,11 @@ void MakeUsersAdministrators(LegacyStep& step) {
 // 1.2
 DEFINE_LEGACY_STEP(ToTwentyThird160) {
     LegacyStep step(transaction, progress, "160.1.2", kRelease16);
-    RequireRowTimestamps(step);
+    // An earlier attempt has come as far as 10.0, and later tables keep their optional timestamps.
+    if (HasTable(step, "abmc_user_edlist_pref"))
+        step.SkipGroup();
+    else
+        RequireRowTimestamps(step);
     return step.Finish();
 }
 

@@ -1,5 +1,6 @@
 // Release 16.0, versions 0.10 to 9.0: the steps that change tables and their rows.
 #include "Legacy/Alterations.h"
+#include "Legacy/EarlierAttempt.h"
 #include "Legacy/Release16.h"
 
 namespace {
@@ -77,7 +78,10 @@ DEFINE_LEGACY_STEP(ToEleventh160) {
 DEFINE_LEGACY_STEP(ToTwelfth160) {
     LegacyStep step(transaction, progress, "160.0.12", kRelease16);
     step.LookUpOwner();
-    step.CreateTable("abmc_online_banking_record", kOnlineBankingColumns);
+    if (HasTable(step, "abmc_online_banking_txn")) // its name since 0.15
+        step.SkipGroup();
+    else
+        step.CreateTable("abmc_online_banking_record", kOnlineBankingColumns);
     return step.Finish();
 }
 
@@ -143,7 +147,7 @@ DEFINE_LEGACY_STEP(ToTwentieth160) {
 DEFINE_LEGACY_STEP(ToTwentySecond160) {
     LegacyStep step(transaction, progress, "160.1.1", kRelease16);
     step.Send("alter table es_paycheck_header add email varchar(1024)", Skip(kAlreadyExists));
-    step.Send("alter table es_paycheck_header add emailDate date", Skip(kAlreadyExists));
+    AddUnlessRenamed(step, "es_paycheck_header", "emailDate", "date", "email_date");
     return step.Finish();
 }
 

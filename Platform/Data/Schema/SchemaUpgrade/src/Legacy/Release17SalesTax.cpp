@@ -1,5 +1,6 @@
 // Release 17.0, versions 10.6 to 10.9 and 10.11: the sales-tax model, and the net and gross amounts of every form.
 #include "Legacy/Alterations.h"
+#include "Legacy/EarlierAttempt.h"
 
 namespace {
 
@@ -91,10 +92,10 @@ DEFINE_LEGACY_STEP(ToSeventh170) {
                   Keywords::Upper);
     AddAndTighten(step, "abmc_item_user", {"sales_tax_return_line_num"}, "smallint", Keywords::Upper);
     AddColumns(step, "abmc_item_user", {"purchase_tax_code_id"}, "integer NULL");
-    AddColumns(step, "abmc_item_user",
-               {"gross_sales_price_amt", "gross_sales_price_pct", "gross_sales_price_qnty", "gross_unit_cost_amt",
-                "gross_unit_cost_qnty"},
+    AddColumns(step, "abmc_item_user", {"gross_sales_price_amt", "gross_sales_price_pct", "gross_sales_price_qnty"},
                kAmount);
+    AddUnlessRenamed(step, "abmc_item_user", "gross_unit_cost_amt", kAmount, "gross_unit_price_amt");
+    AddUnlessRenamed(step, "abmc_item_user", "gross_unit_cost_qnty", kAmount, "gross_unit_price_qnty");
     PassTicks(step, 1);
 
     AddColumns(step, "abmc_account_user", {"sales_tax_code_id"}, "integer NULL");

@@ -1,5 +1,6 @@
 // Release 18.0: new columns, keys and settings, the customer balance view and the statistics procedure.
 #include "Legacy/Alterations.h"
+#include "Legacy/EarlierAttempt.h"
 #include "Legacy/ExistingRows.h"
 #include "Sql/Routines.h"
 
@@ -150,7 +151,11 @@ DEFINE_LEGACY_STEP(To15_180) {
     LegacyStep step(transaction, progress, "180.1.2");
     ReplacePrimaryKey(step, "abmc_entitlement", "entitlement_id");
     ReplacePrimaryKey(step, "abmc_unattended_user", "user_id");
-    ReplacePrimaryKey(step, "abmc_role", "role_id");
+    // After an attempt that has come as far as 132.2, this table's foreign key would go with the primary key.
+    if (HasTable(step, "abmc_role_groups_action"))
+        SkipGroups(step, 2);
+    else
+        ReplacePrimaryKey(step, "abmc_role", "role_id");
     ReplacePrimaryKey(step, "abmc_user_role", "user_id, role_id");
     ReplacePrimaryKey(step, "abmc_role_action", "role_id, entitlement_id");
     return step.Finish();

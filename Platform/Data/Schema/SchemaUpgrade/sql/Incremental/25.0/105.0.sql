@@ -71,9 +71,13 @@ go
 ALTER TABLE ZVAdminGroup.perf_performance_counter_data ADD PRIMARY KEY (performance_counter_data_id);
 go
 {% for column in ['event_name_id', 'user_id', 'machine_id', 'zv_version_id'] %}
-ALTER TABLE ZVAdminGroup.perf_performance_counter_data
-    ADD FOREIGN KEY ({{ column }})
-        REFERENCES ZVAdminGroup.perf_performance_counter_event_name (performance_counter_event_name_id);
+{# These keys have no names, so the server cannot tell a second attempt that they exist. #}
+IF NOT EXISTS (SELECT 1 FROM SYS.SYSFOREIGNKEYS
+                WHERE foreign_tname = 'perf_performance_counter_data' AND columns LIKE '{{ column }} IS %') THEN
+    ALTER TABLE ZVAdminGroup.perf_performance_counter_data
+        ADD FOREIGN KEY ({{ column }})
+            REFERENCES ZVAdminGroup.perf_performance_counter_event_name (performance_counter_event_name_id);
+END IF;
 go
 {% endfor %}
 
