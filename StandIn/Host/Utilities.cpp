@@ -94,13 +94,15 @@ Ops::MessageFunctor::MessageFunctor(Ops& ops, int level, int eventType, const So
     : m_ops(ops), m_level(level), m_eventType(eventType), m_context(context) {}
 
 void Ops::MessageFunctor::operator()(const char* format, ...) const {
+    const auto& sink = Host::Current().onLog;
+    if (!sink)
+        return;
     char text[1024];
     std::va_list arguments;
     va_start(arguments, format);
     std::vsnprintf(text, sizeof text, format, arguments);
     va_end(arguments);
-    if (const auto& sink = Host::Current().onLog)
-        sink({m_level, m_eventType, text});
+    sink({m_level, m_eventType, text});
 }
 
 Ops& GetOps() {

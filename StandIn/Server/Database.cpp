@@ -141,6 +141,14 @@ void Database::ObserveEffects(std::function<void(const Effect&)> observer) {
     m_server->effectObserver = std::move(observer);
 }
 
+void Database::ObserveCommits(std::function<void()> observer) {
+    m_server->catalog->ObserveCommits(std::move(observer));
+}
+
+Catalog& Database::GetCatalog() {
+    return *m_server->catalog;
+}
+
 std::vector<Effect>& Database::Effects() {
     return m_server->effects;
 }

@@ -14,6 +14,7 @@
 
 namespace StandIn::Sql {
 
+class Catalog;
 struct Server;
 struct Session;
 
@@ -99,6 +100,13 @@ public:
 
     // `observer` sees each effect before it is recorded, and may make it fail by throwing an Error.
     void ObserveEffects(std::function<void(const Effect&)> observer);
+
+    // `observer` is called after each commit that has changed something, also inside a block. A clone taken then is
+    // what a crash would leave.
+    void ObserveCommits(std::function<void()> observer);
+
+    // For comparing databases: it holds more than the system views show.
+    Catalog& GetCatalog();
 
     // Oldest first; callers may clear them.
     std::vector<Effect>& Effects();

@@ -60,6 +60,7 @@ public:
 
     // All connections share one transaction, which is always open.
     void Commit(); // throws -194 for a broken CHECK ON COMMIT key, leaving the transaction open
+    void ObserveCommits(std::function<void()> observer) { m_commitObserver = std::move(observer); }
     void Rollback();
     void Savepoint(std::string_view name);           // the name may be empty
     void RollbackToSavepoint(std::string_view name); // these two throw -220; an empty name is the latest savepoint
@@ -82,6 +83,7 @@ private:
     void Start();
 
     std::unique_ptr<State> m_state;
+    std::function<void()> m_commitObserver; // hears of those that change something
 };
 
 } // namespace StandIn::Sql

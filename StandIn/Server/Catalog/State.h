@@ -97,6 +97,7 @@ struct Catalog::State {
     void CheckDeferredKeys();
     std::size_t PushMark(std::optional<std::string> savepoint);
     void ReleaseMark(std::size_t depth);
+    bool ChangedSince(const Mark& mark) const;
     void RollBackTo(std::size_t depth);
     void RollBackAsAsked(std::size_t depth);
     std::size_t FindSavepoint(std::string_view name) const;

@@ -51,13 +51,17 @@ void Catalog::State::ReleaseMark(std::size_t depth) {
     marks.resize(depth);
 }
 
+bool Catalog::State::ChangedSince(const Mark& mark) const {
+    return mark.generation != generation || mark.changes != storage->TotalChanges();
+}
+
 // The mark itself stays.
 void Catalog::State::RollBackTo(std::size_t depth) {
     const Mark mark = marks[depth];
     if (marks.size() > depth + 1)
         ReleaseMark(depth + 1);
     // SQLite's rollback may reread the schema and stop running queries, so it is spared when nothing was done.
-    if (mark.generation == generation && mark.changes == storage->TotalChanges())
+    if (!ChangedSince(mark))
         return;
 
     storage->Execute(depth == 0 ? "ROLLBACK; BEGIN" : "ROLLBACK TO " + MarkName(depth));
@@ -101,8 +105,11 @@ void Catalog::Commit() {
     for (const ObjectId id : m_state->writtenTemporaries)
         if (const TablePtr table = GetTable(id); table && table->onCommit == CommitAction::DeleteRows)
             DeletePhysicalRows(Storage(), *table);
+    const bool changed = m_state->ChangedSince(m_state->marks.front());
     m_state->End();
     m_state->Begin();
+    if (changed && m_commitObserver)
+        m_commitObserver();
 }
 
 void Catalog::Rollback() {
