@@ -91,7 +91,7 @@ Company Company::UpTo(SchemaVersion version) {
                 reached = std::max(reached, step.entry.version);
             }
         }
-        company.m_file->Store("SchemaVersion", StandIn::VersionText(reached));
+        company.Stamp(reached);
         return company;
     });
 }
@@ -116,6 +116,10 @@ Company::Company(Server::Database database)
 Company Company::Copy() {
     Require(Connection().Commit(), "COMMIT");
     return Company(m_database.Clone());
+}
+
+void Company::Stamp(SchemaVersion version) {
+    m_file->Store("SchemaVersion", StandIn::VersionText(version));
 }
 
 Outcome Company::Observe(Interceptor intercept, const std::function<Util::Status()>& work) {

@@ -46,6 +46,7 @@ public:
     explicit Company(StandIn::Sql::Database database);
     // Commits first.
     Company Copy();
+    void Stamp(SchemaVersion version);
 
     // Runs one step, named as in Step::id, and expects nothing of the result.
     Outcome Try(const std::string& step, Interceptor intercept = {});

@@ -1,0 +1,166 @@
+// A failed upgrade leaves the start version in the file, so the next attempt repeats the steps that had run. It must
+// end with the same rows and the same schema as an upgrade that nothing interrupted.
+#include "Tests/Sweeps/Contents.h"
+#include "Tests/Sweeps/FilledCompany.h"
+#include "Tests/Sweeps/Schema.h"
+#include "Tests/Sweeps/Sweep.h"
+
+#include <algorithm>
+
+namespace Testing {
+namespace {
+
+// The steps that move rows or values from one table or column to another, or drop a table and create it anew.
+constexpr const char* kRebuildingSteps[] = {"0.3",  "0.15", "10.4",  "13.1", "17.2", "27.1", "44.1", "50.7", "50.10",
+                                            "55.1", "67.3", "75.16", "82.6", "84.0", "88.3", "97.1", "105.0"};
+
+// Interrupted between dropping a table and renaming its copy, an upgrade cannot get past an older step that alters the
+// table. It stops with an error that names the table, and the rows are safe in the copy.
+struct Stop {
+    const char* table;
+    const char* step;
+};
+
+constexpr Stop kStops[] = {
+    {"es_paycheck_header", "1.1"},
+    {"es_liability_adjust_lineitem", "8.0"},
+    {"abmc_time_activity", "8.1"},
+    {"es_paycheck_lineitem", "8.2"},
+};
+
+// The settings are told apart by their names. Their numbers also count the rows that a rebuild adds for a while.
+Texts SettingsOf(Company& company) {
+    return company.Rows("SELECT sysinfo_name, sysinfo_value FROM cf_sysinfo ORDER BY sysinfo_name");
+}
+
+Contents ContentsButSettings(Company& company) {
+    Contents contents = ContentsOf(company);
+    std::erase_if(contents, [](const TableContents& table) { return table.table->name == "cf_sysinfo"; });
+    return contents;
+}
+
+std::vector<const Step*> StepsDueFrom(SchemaVersion version) {
+    std::vector<const Step*> due;
+    for (const Step& step : AllSteps()) {
+        if (step.IsFixed() || step.entry.version > version)
+            due.push_back(&step);
+    }
+    return due;
+}
+
+// Knows what an upgrade makes of a company when nothing interrupts it.
+class Referee {
+public:
+    explicit Referee(Company company) : m_start(StandIn::Sql::CurrentTimestamp()) {
+        m_from = "from " + company.Value("SELECT sysinfo_value FROM cf_sysinfo WHERE sysinfo_name = 'SchemaVersion'");
+        const Outcome outcome = company.Upgrade();
+        EXPECT_TRUE(outcome.status.Succeeded()) << m_from << ": " << Describe(outcome);
+        m_schema = SchemaOf(company);
+        m_contents = ContentsButSettings(company);
+        m_settings = SettingsOf(company);
+    }
+
+    void TryAgain(Company interrupted, const std::string& when) const {
+        const std::string where = m_from + ", interrupted " + when;
+        const Outcome outcome = interrupted.Upgrade();
+        if (outcome.status.Failed())
+            return ExpectKnownStop(interrupted, outcome, where);
+
+        Texts findings = Differences(m_schema, SchemaOf(interrupted));
+        for (const std::string& change : Changes(m_contents, ContentsButSettings(interrupted), m_start))
+            findings.push_back(change);
+        ExpectNone(findings, where);
+        EXPECT_EQ(SettingsOf(interrupted), m_settings) << where;
+    }
+
+private:
+    void ExpectKnownStop(Company& company, const Outcome& outcome, const std::string& where) const {
+        const auto stop = std::ranges::find(kStops, outcome.statements.back().step, &Stop::step);
+        ASSERT_TRUE(stop != std::end(kStops) && Matches(where, "* in 55.1 *")) << where << ": " << Describe(outcome);
+        const std::string table = stop->table;
+        EXPECT_EQ(outcome.statements.back().message, "Table '" + table + "' not found");
+        const auto whole = std::ranges::find(m_contents, table, [](const TableContents& t) { return t.table->name; });
+        EXPECT_EQ(company.Rows("SELECT * FROM _" + table + "_tmp").size(), whole->rows.size());
+    }
+
+    StandIn::Sql::Value m_start;
+    std::string m_from;
+    Schema m_schema;
+    Contents m_contents;
+    Texts m_settings;
+};
+
+class SecondAttempt : public Sweep {
+protected:
+    // The server commits in the middle of steps and even of statements, and a crash leaves what it has committed.
+    void InterruptAtEachCommit(Company& company, const Step& step, const Referee& referee) {
+        std::vector<std::pair<int, StandIn::Sql::Database>> crashed;
+        int commits = 0;
+        company.Database().ObserveCommits([&] {
+            ++commits;
+            if ((SweepingAll() || commits % 16 == 3) && IsMyTurn())
+                crashed.emplace_back(commits, company.Database().Clone());
+        });
+        company.Run(step.id);
+        company.Database().ObserveCommits({});
+        for (auto& [commit, database] : crashed)
+            referee.TryAgain(Company(std::move(database)), "in " + step.id + " at commit " + std::to_string(commit));
+    }
+};
+
+TEST_P(SecondAttempt, FromTheOldestVersionAfterEachStep) {
+    Company company = FilledCompany();
+    const Referee referee(company.Copy());
+    for (const Step& step : AllSteps()) {
+        company.Run(step.id);
+        if (IsTaken(step) && IsMyTurn())
+            referee.TryAgain(company.Copy(), "after " + step.id);
+    }
+}
+
+// Only a file that starts later has rows in the tables that steps create.
+TEST_P(SecondAttempt, FromEachVersionAfterItsFirstStepAndItsLast) {
+    FilledCompanies companies;
+    for (const SchemaVersion version : StartVersions()) {
+        Company company = companies.At(version);
+        const Referee referee(company.Copy());
+        const std::vector<const Step*> due = StepsDueFrom(version);
+        const auto first = std::ranges::find_if_not(due, &Step::IsFixed);
+        for (const Step* step : due) {
+            company.Run(step->id);
+            if ((first != due.end() && step == *first) || step == due.back())
+                referee.TryAgain(company.Copy(), "after " + step->id);
+        }
+    }
+}
+
+TEST_P(SecondAttempt, FromTheOldestVersionInsideEachRebuild) {
+    Company company = FilledCompany();
+    const Referee referee(company.Copy());
+    for (const Step& step : AllSteps()) {
+        if (std::ranges::count(kRebuildingSteps, step.id) != 0)
+            InterruptAtEachCommit(company, step, referee);
+        else
+            company.Run(step.id);
+    }
+}
+
+TEST_P(SecondAttempt, FromTheVersionBeforeInsideEachRebuild) {
+    FilledCompanies companies;
+    for (const char* id : kRebuildingSteps) {
+        const Step& step = FindStep(id);
+        Company company = companies.At(step.entry.version - 1);
+        const Referee referee(company.Copy());
+        for (const Step* due : StepsDueFrom(step.entry.version - 1)) {
+            if (due == &step)
+                break;
+            company.Run(due->id);
+        }
+        InterruptAtEachCommit(company, step, referee);
+    }
+}
+
+INSTANTIATE_SWEEP(SecondAttempt);
+
+} // namespace
+} // namespace Testing
