@@ -138,11 +138,6 @@ def main():
             for script in sorted(path.glob("*/*")):
                 version = script.name.removesuffix(".sql").replace(".", "_")
                 module.add_script(f"kStep_{version}", renderer.statements(script))
-            # PENDING
-            table = (arguments.root / "../src/IncrementalSteps.def").read_text()
-            for major, minor in re.findall(r"^INCREMENTAL_STEP\((\d+), (\d+)", table, flags=re.MULTILINE):
-                if not any(f" kStep_{major}_{minor};" in line for line in module.declarations):
-                    module.add_script(f"kStep_{major}_{minor}", [])
         else:
             for statement in renderer.statements(path):
                 module.add_text(statement)

@@ -13,10 +13,6 @@ namespace {
 
 namespace Server = StandIn::Sql;
 
-bool Surveying() { // PENDING
-    return std::getenv("SURVEY") != nullptr;
-}
-
 std::string Brief(std::string text) {
     std::replace(text.begin(), text.end(), '\n', ' ');
     text.erase(std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }), text.end());
@@ -84,10 +80,7 @@ Company Company::UpTo(SchemaVersion version) {
         SchemaVersion reached = 0;
         for (const Step& step : AllSteps()) {
             if (!step.IsFixed() && step.entry.version <= version) {
-                if (Surveying())
-                    company.Survey(step.id);
-                else
-                    company.Run(step.id);
+                company.Run(step.id);
                 reached = std::max(reached, step.entry.version);
             }
         }
@@ -99,12 +92,6 @@ Company Company::UpTo(SchemaVersion version) {
 Company Company::Upgraded() {
     return Cached("upgraded", [] {
         Company company = UpTo(0);
-        if (Surveying()) {
-            for (const Step& step : AllSteps())
-                company.Survey(step.id);
-            company.m_file->Store("SchemaVersion", "146.25");
-            return company;
-        }
         Require(company.Upgrade(), "upgrade");
         return company;
     });
@@ -138,12 +125,6 @@ Outcome Company::Observe(Interceptor intercept, const std::function<Util::Status
         if (call.executes)
             outcome.statements.push_back(
                 {step->id, call.text, call.code, call.message, std::exchange(m_database.SwallowedErrors(), {})});
-        if (m_surveying && call.code < 0 && (call.executes || call.kind == StandIn::CallKind::Commit) &&
-            call.code != -110) { // PENDING
-            if (!call.executes)
-                outcome.statements.push_back({step->id, "COMMIT", call.code, call.message, {}});
-            m_file->client.sqlcode = 0;
-        }
     };
     outcome.status = work();
     outcome.ticks = host.dialog.ticks;
@@ -157,13 +138,6 @@ Outcome Company::Try(const std::string& step, Interceptor intercept) {
     Outcome outcome =
         Observe(std::move(intercept), [&] { return FindStep(step).entry.step(&m_file->transaction, &progress); });
     outcome.ticks = progress.Ticks();
-    return outcome;
-}
-
-Outcome Company::Survey(const std::string& step) { // PENDING
-    m_surveying = true;
-    Outcome outcome = Try(step);
-    m_surveying = false;
     return outcome;
 }
 

@@ -66,9 +66,6 @@ public:
     StandIn::Sql::Database& Database() { return m_database; }
     StandIn::Sql::Connection& Connection() { return m_file->connection; }
 
-    Outcome Survey(const std::string& step); // PENDING: goes on past failures
-    bool m_surveying = false;                // PENDING
-
 private:
     static Company UpTo(SchemaVersion version);
     Outcome Observe(Interceptor intercept, const std::function<Util::Status()>& work);

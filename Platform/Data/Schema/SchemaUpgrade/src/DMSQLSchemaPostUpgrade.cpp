@@ -5,10 +5,7 @@
 
 Util::Status DMSchemaUpgrade::DBSQLSchemaUpgrade_ZV_PostUpgrade_Create(DBMgr::DMTransaction* transaction,
                                                                        CDBProgressCallback* progress) {
-    static_assert(Sql::kCurrent.size() <= kCreateWeight, "the weight must be the number of statements");
+    static_assert(Sql::kCurrent.size() == kCreateWeight, "the weight must be the number of statements");
     static FrameState frame;
-    const auto status = RunStatements(frame, {"ZV_PostUpgrade_Create", Sql::kCurrent, true}, transaction, progress);
-    if (status.Succeeded() && Sql::kCurrent.size() < kCreateWeight) // PENDING
-        return {-1, "This step is not built yet."};
-    return status;
+    return RunStatements(frame, {"ZV_PostUpgrade_Create", Sql::kCurrent, true}, transaction, progress);
 }

@@ -55,8 +55,6 @@ Util::Status RunStatements(FrameState& state, const StatementList& step, DBMgr::
                            CDBProgressCallback* progress, std::source_location where) {
     state.s_transaction = transaction;
     const Util::Trace trace(where);
-    if (step.statements.empty()) // PENDING
-        return trace.Report({-1, "This step is not built yet."});
     state.s_sqlca = transaction->GetSQLCA();
     if (state.s_sqlca == nullptr)
         return trace.Report(Util::Status::GetNullArgument());
