@@ -152,6 +152,12 @@ std::optional<std::int64_t> ParseMoment(std::string_view text, std::string_view 
     return time ? std::optional(*date + *time) : std::nullopt;
 }
 
+const DateFormats*& DateFormats::InForce() {
+    static const DateFormats defaults;
+    thread_local const DateFormats* formats = &defaults;
+    return formats;
+}
+
 std::string FormatMoment(std::int64_t moment, std::string_view format) {
     const CalendarDate date = DateOf(moment);
     const std::int64_t time = TimeOfDay(moment);

@@ -37,4 +37,13 @@ std::optional<std::int64_t> ParseMoment(std::string_view text, std::string_view 
 // `format` is that of DATEFORMAT: "YYYY-MM-DD HH:NN:SS.SSS".
 std::string FormatMoment(std::int64_t moment, std::string_view format);
 
+// How dates and timestamps are written wherever they are converted to text.
+struct DateFormats {
+    std::string date = "YYYY-MM-DD";
+    std::string timestamp = "YYYY-MM-DD HH:NN:SS.SSS";
+
+    // Those of the connection whose statement is running, else the defaults.
+    static const DateFormats*& InForce();
+};
+
 } // namespace StandIn::Sql

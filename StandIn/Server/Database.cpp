@@ -107,6 +107,10 @@ void Database::SaveAs(const std::filesystem::path& path) const {
     m_server->catalog->SaveAs(path.string());
 }
 
+bool Database::WasWrittenTo() const {
+    return m_server->catalog->Storage().TotalChanges() > 0;
+}
+
 Connection Database::Connect() {
     return Connection(std::make_unique<Session>(m_server, kDbaUser, Properties()));
 }

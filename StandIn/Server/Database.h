@@ -19,7 +19,7 @@ struct Server;
 struct Session;
 
 struct Result {
-    int code = 0; // SQLCODE: negative for an error, 100 when the last statement found no row
+    int code = 0; // SQLCODE: negative for an error, 100 or 109 for a warning of the last statement
     std::string state = "00000";
     std::string message;
     std::size_t position = Error::kNoPosition;
@@ -84,6 +84,7 @@ public:
     // A copy of what is committed, without connections, effects or swallowed errors. No work may be uncommitted.
     Database Clone() const;
     void SaveAs(const std::filesystem::path& path) const;
+    bool WasWrittenTo() const; // since it was created or opened
 
     Connection Connect(); // as the administrator, without the login procedure
 

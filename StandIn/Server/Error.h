@@ -16,6 +16,7 @@ struct Code {
 
 inline constexpr Code kSuccess{0, "00000"};
 inline constexpr Code kNoRow{100, "02000"};
+inline constexpr Code kNullSkipped{109, "01003"};
 
 inline constexpr Code kInvalidDatabase{-84, "08W11"};
 inline constexpr Code kNotConnected{-101, "08003"};
@@ -63,6 +64,7 @@ inline constexpr Code kNullForbidden{-195, "23502"};
 inline constexpr Code kUniqueViolated{-196, "23505"};
 inline constexpr Code kNoCurrentRow{-197, "24503"};
 inline constexpr Code kRowStillReferenced{-198, "23W05"};
+inline constexpr Code kUnknownOption{-200, "42W16"};
 inline constexpr Code kWrongValueCount{-207, "53002"};
 inline constexpr Code kCheckViolated{-209, "23513"};
 inline constexpr Code kUnknownSavepoint{-220, "3B001"};
@@ -81,6 +83,7 @@ inline constexpr Code kUnknownParameter{-615, "42W47"};
 inline constexpr Code kDivisionByZero{-628, "22012"};
 inline constexpr Code kRaised{-631, "WW012"};
 inline constexpr Code kTruncated{-638, "22001"};
+inline constexpr Code kTemporaryTableInView{-766, "42W88"};
 inline constexpr Code kUnknownEvent{-771, "WE001"};
 inline constexpr Code kEventExists{-772, "WE002"};
 inline constexpr Code kIllegalCorrelation{-824, "52W61"};
@@ -88,9 +91,11 @@ inline constexpr Code kAliasNotYetDefined{-831, "42WA1"};
 inline constexpr Code kAmbiguousName{-852, "52W42"};
 inline constexpr Code kOrderNotSelected{-854, "42WC0"};
 inline constexpr Code kTooComplex{-890, "54W07"};
+inline constexpr Code kOrderingsDiffer{-904, "42W94"};
 inline constexpr Code kInvalidRecursion{-921, "42W98"};
 inline constexpr Code kRecursionNeedsColumns{-922, "42W99"};
 inline constexpr Code kTooManyIterations{-923, "42WA0"};
+inline constexpr Code kNotRecursive{-938, "42W9A"};
 inline constexpr Code kRecursiveTypeDiffers{-945, "42WA2"};
 inline constexpr Code kResultSetNotAllowed{-946, "09W03"};
 inline constexpr Code kUnknownMaterializedView{-1041, "42WB5"};

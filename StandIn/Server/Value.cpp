@@ -188,11 +188,11 @@ std::string Value::ToText() const {
         return {text, std::to_chars(text, std::end(text), ToDouble(), std::chars_format::general, 15).ptr};
     }
     case ValueKind::Date:
-        return FormatMoment(ToMicroseconds(), "YYYY-MM-DD");
+        return FormatMoment(ToMicroseconds(), DateFormats::InForce()->date);
     case ValueKind::Time:
         return FormatMoment(ToMicroseconds(), "HH:NN:SS.SSS");
     case ValueKind::Timestamp:
-        return FormatMoment(ToMicroseconds(), "YYYY-MM-DD HH:NN:SS.SSS");
+        return FormatMoment(ToMicroseconds(), DateFormats::InForce()->timestamp);
     default:
         return Bytes();
     }

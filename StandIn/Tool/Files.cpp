@@ -16,16 +16,9 @@ class Copy {
 public:
     Copy(const fs::path& file, const Sql::Database& database)
         : path(file.string() + "." + std::to_string(getpid()) + ".tmp") {
-        try {
-            database.SaveAs(path);
-            const int descriptor = open(path.c_str(), O_RDONLY);
-            const bool synced = fsync(descriptor) == 0;
-            close(descriptor);
-            if (!synced)
-                throw std::runtime_error("cannot be written");
-        } catch (...) {
+        if (!Write(database)) {
             Remove();
-            throw;
+            throw std::runtime_error("cannot be written");
         }
     }
     ~Copy() { Remove(); }
@@ -33,6 +26,18 @@ public:
     const fs::path path;
 
 private:
+    bool Write(const Sql::Database& database) const {
+        try {
+            database.SaveAs(path);
+        } catch (const Sql::Error&) {
+            return false;
+        }
+        const int descriptor = open(path.c_str(), O_RDONLY);
+        const bool synced = fsync(descriptor) == 0;
+        close(descriptor);
+        return synced;
+    }
+
     void Remove() const {
         std::error_code ignored;
         fs::remove(path, ignored);
@@ -53,6 +58,8 @@ Sql::Database Load(const fs::path& file) {
 
 void Replace(const fs::path& file, const Sql::Database& database) {
     const fs::path target = fs::canonical(file);
+    if (access(target.c_str(), W_OK) != 0) // a rename would not mind
+        throw std::runtime_error("is read-only");
     const Copy copy(target, database);
     fs::permissions(copy.path, fs::status(target).permissions());
     fs::rename(copy.path, target);

@@ -16,13 +16,18 @@ bool IsSeparator(const std::string& line) {
     return words >> word && strcasecmp(word.c_str(), "go") == 0 && !(words >> word);
 }
 
+bool IsBlankOrComment(const std::string& line) {
+    const std::size_t start = line.find_first_not_of(" \t\r");
+    return start == line.npos || line.compare(start, 2, "--") == 0 || line.compare(start, 2, "//") == 0;
+}
+
 // False at the end of the script.
 bool ReadStatement(std::istream& script, std::string& statement) {
     statement.clear();
     for (std::string line; std::getline(script, line);) {
         if (IsSeparator(line) && !statement.empty())
             break;
-        if (!IsSeparator(line) && (!statement.empty() || line.find_first_not_of(" \t\r") != line.npos))
+        if (!IsSeparator(line) && (!statement.empty() || !IsBlankOrComment(line)))
             statement += line + '\n';
     }
     return !statement.empty();
@@ -61,7 +66,8 @@ int RunSql(const std::filesystem::path& file) {
         company.connection.Rollback();
     }
     // Also after an error: what earlier statements committed stays, as on a server.
-    Replace(file, database);
+    if (database.WasWrittenTo())
+        Replace(file, database);
     return result.Failed() ? 1 : 0;
 }
 

@@ -52,6 +52,19 @@ TEST_F(ConnectionTest, ConnectionsSeeEachOthersProperties) {
     });
 }
 
+TEST_F(ConnectionTest, AnOptionIsFollowedOrRefused) {
+    constexpr const char* kWritten = "SELECT DATE('2024-06-02') || ' ' || DATETIME('2024-06-02 03:04')";
+    ExpectRows({
+        {"SET TEMPORARY OPTION date_format = 'DD/MM'; SET TEMPORARY OPTION timestamp_format = 'YYYYMMDDHHNN'", ""},
+        {kWritten, "02/06 202406020304"},
+        {"SET OPTION PUBLIC.string_rtruncation = 'On'", ""},
+        {"SET OPTION PUBLIC.string_rtruncation = 'Off'", "SQLCODE -134"},
+        {"SET TEMPORARY OPTION blokking = 'Off'", "SQLCODE -200"},
+        {"SET OPTION PUBLIC.ours = 1; SET OPTION DBA.ours = 2; SELECT CONNECTION_PROPERTY('ours')", "2"},
+    });
+    EXPECT_EQ(Show(database.Connect().Execute(kWritten)), "2024-06-02 2024-06-02 03:04:00.000");
+}
+
 TEST_F(ConnectionTest, DisconnectingRollsBackAndFiresEvents) {
     Run("GRANT INSERT ON seen TO ann; CREATE EVENT bye TYPE Disconnect HANDLER BEGIN"
         " INSERT INTO seen VALUES (EVENT_PARAMETER('User')); END");

@@ -48,6 +48,13 @@ TEST_F(ConstraintTest, ForeignKeysRestrictCascadeAndWaitForTheCommit) {
     EXPECT_EQ(Rows("SELECT id FROM p ORDER BY id"), "4;5");
 }
 
+TEST_F(ConstraintTest, ACascadeFollowsAChainOfAnyLength) {
+    Run("CREATE TABLE t (id INT PRIMARY KEY, up INT REFERENCES t ON DELETE CASCADE); INSERT t VALUES (1, NULL)");
+    for (int rows = 1; rows < 30000; rows *= 2)
+        Run("INSERT t SELECT id + n, id + n - 1 FROM t, (SELECT " + std::to_string(rows) + " AS n) d");
+    EXPECT_EQ(Rows("DELETE t WHERE id = 3; SELECT id FROM t ORDER BY id"), "1;2");
+}
+
 TEST_F(ConstraintTest, KeysHoldInTablesLargeEnoughToBeIndexed) {
     Run("CREATE TABLE t (id INT PRIMARY KEY DEFAULT AUTOINCREMENT, name VARCHAR(9))");
     Run("INSERT t (name) VALUES ('a')");

@@ -90,6 +90,8 @@ TEST_F(Expressions, TextFunctions) {
         {"CAST('abcdef' AS VARCHAR(3)) || CAST(12345 AS VARCHAR)", "abc12345"},
         {"REGEXP_SUBSTR('^a^^b^^c^', '\\^[^\\^]+\\^', 1, 2)", "^b^"},
         {"REGEXP_SUBSTR('^a^', '\\^[^\\^]+\\^', 1, 2)", "NULL"},
+        {"REGEXP_SUBSTR(REPEAT('a', 50), '(a*)*b')", "NULL"},
+        {"REPEAT('abcd', 2000000000)", "SQLCODE -158"},
         {"ISNUMERIC('1.5') || ISNUMERIC('1x') || ISNUMERIC('')", "100"},
         {"LENGTH('a', 'b')", "SQLCODE -154"},
         {"CONCAT('a', 'b')", "SQLCODE -265"},

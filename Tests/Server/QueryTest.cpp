@@ -56,6 +56,19 @@ TEST_F(Queries, Grouping) {
         {"SELECT COUNT(DISTINCT memo), MAX(name), AVG(DISTINCT account) FROM line, account", "2,Cash,2.500000"},
         {"SELECT SUM(amount), COUNT(*), LIST(memo) FROM line WHERE id > 9", "NULL,0,"},
         {"SELECT LIST(memo, ', ' ORDER BY amount DESC), LIST(DISTINCT account) FROM line", "a, b, B,2,3"},
+        {"SELECT LIST(id ORDER BY id), LIST(account ORDER BY line.id) FROM line", "1,2,3,4,2,2,3"},
+        {"SELECT LIST(id ORDER BY id), LIST(account ORDER BY id DESC) FROM line", "SQLCODE -904"},
+    });
+}
+
+TEST_F(Queries, AnAggregateThatSkipsNullWarns) {
+    ExpectCodes({
+        {"CREATE VARIABLE n INT", kSuccess},
+        {"SELECT MAX(account) INTO n FROM line", kNullSkipped},
+        {"SELECT MAX(account) INTO n FROM line WHERE account IS NOT NULL", kSuccess},
+        {"SET n = (SELECT COUNT(l.id) FROM account a LEFT JOIN line l ON l.account = a.id)", kNullSkipped},
+        {"BEGIN UPDATE account SET parent = (SELECT SUM(account) FROM line); END", kNullSkipped},
+        {"BEGIN SELECT MIN(account) INTO n FROM line; SET n = 0; END", kSuccess},
     });
 }
 
@@ -108,6 +121,12 @@ TEST_F(Queries, Recursion) {
         {"WITH RECURSIVE c (t) AS (SELECT 'a' UNION ALL SELECT t || 'a' FROM c) SELECT * FROM c", "SQLCODE -945"},
         {"WITH RECURSIVE c AS (SELECT 1 AS i UNION ALL SELECT i FROM c) SELECT * FROM c", "SQLCODE -922"},
         {"WITH RECURSIVE c (i) AS (SELECT 1 UNION SELECT i FROM c) SELECT * FROM c", "SQLCODE -921"},
+        {"WITH c (i) AS (SELECT 1 UNION ALL SELECT i FROM c) SELECT * FROM c", "SQLCODE -938"},
+        {"WITH RECURSIVE b (j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM b WHERE j < 3), "
+         "c (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c JOIN b ON i = j) SELECT * FROM c",
+         "SQLCODE -921"},
+        {"SET TEMPORARY OPTION max_recursive_iterations = 1; " + path, "SQLCODE -923"},
+        {"SET TEMPORARY OPTION max_recursive_iterations = ; " + path, "Assets:bank:Cash"},
         {"UPDATE account SET parent = 3 WHERE id = 1; " + path, "SQLCODE -923"},
     });
 }
@@ -116,12 +135,14 @@ TEST_F(Queries, RefusesWhatTheServerWould) {
     ExpectRows({
         {"SELECT * FROM ledger", "SQLCODE -141"},
         {"SELECT account.id FROM account a", "SQLCODE -142"},
+        {"SELECT dbo.account.id FROM DBA.account", "SQLCODE -142"},
         {"SELECT \"nmae\" FROM account", "SQLCODE -143"},
         {"SELECT id FROM account, line", "SQLCODE -144"},
         {"SELECT 1 FROM account a JOIN account b", "SQLCODE -146"},
         {"SELECT memo, COUNT(*) FROM line", "SQLCODE -149"},
         {"SELECT account FROM line GROUP BY account ORDER BY id", "SQLCODE -149"},
         {"SELECT (SELECT name FROM account WHERE id = line.id) FROM line GROUP BY account", "SQLCODE -149"},
+        {"ALTER TABLE line ADD other INT REFERENCES account; SELECT 1 FROM line JOIN account", "SQLCODE -147"},
         {"SELECT id FROM line WHERE SUM(amount) > 0", "SQLCODE -150"},
         {"SELECT 1 UNION SELECT 1, 2", "SQLCODE -153"},
         {"SELECT * FROM (SELECT id + 1 FROM line) d", "SQLCODE -163"},
@@ -136,6 +157,11 @@ TEST_F(Queries, ViewsAreBoundWhenCreatedAndNestDeeply) {
     ExpectRows({
         {"CREATE VIEW v AS SELECT nmae FROM account", "SQLCODE -143"},
         {"CREATE VIEW v AS SELECT Missing(id) AS m FROM account", "SQLCODE -265"},
+        {"CREATE VIEW v AS SELECT id + 1 FROM account", "SQLCODE -163"},
+        {"BEGIN DECLARE mine INT; CREATE VIEW v AS SELECT mine; END", "SQLCODE -143"},
+        {"SELECT id INTO #ids FROM account; CREATE VIEW v AS SELECT id FROM #ids", "SQLCODE -766"},
+        {"CREATE VARIABLE shared INT = 1; CREATE VIEW v AS SELECT shared", ""},
+        {"BEGIN DECLARE shared INT = 2; SELECT * FROM v; END", "1"},
     });
     Run("CREATE VIEW v0 AS SELECT a.*, 0 AS depth FROM account a");
     for (int i = 1; i <= 25; ++i) {
@@ -160,6 +186,8 @@ TEST_F(Queries, Insert) {
             {"INSERT INTO line (id, memo) ON EXISTING SKIP VALUES (4, 's'), (9, 's')", "NULL,100.00000,a;NULL,NULL,s"},
             {"INSERT INTO line (memo) SELECT name FROM account ORDER BY id DESC", "SQLCODE -638"},
             {"INSERT INTO line (id) VALUES (9), (1)", "SQLCODE -193"},
+            {"SELECT id INTO #keyless FROM line; INSERT #keyless ON EXISTING SKIP SELECT 1 WHERE 1 = 0",
+             "SQLCODE -118"},
             {"INSERT INTO line (id, memo) VALUES (9)", "SQLCODE -207"},
             {"INSERT INTO line (id, mmeo) VALUES (9, '')", "SQLCODE -143"},
         });

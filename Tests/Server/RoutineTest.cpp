@@ -45,7 +45,7 @@ TEST_F(RoutineTest, NamesResolveWhenAStatementRuns) {
 TEST_F(RoutineTest, QueriesCallFunctionsAndProcedures) {
     Run("CREATE FUNCTION fact(n INT) RETURNS BIGINT BEGIN"
         " IF n <= 1 THEN RETURN 1 END IF; RETURN n * fact(n - 1); END;"
-        "CREATE FUNCTION endless(n INT) RETURNS INT BEGIN RETURN endless(n); END;"
+        "CREATE FUNCTION commits() RETURNS INT BEGIN COMMIT; RETURN 1; END;"
         "CREATE FUNCTION lookup(n INT) RETURNS CHAR(1) BEGIN"
         " DECLARE r CHAR(1); SELECT name INTO r FROM t WHERE id = n; RETURN r; END;"
         "CREATE PROCEDURE upto(n INT) RESULT (x DECIMAL(3, 1)) BEGIN SELECT id FROM t WHERE id <= n; END;"
@@ -53,12 +53,23 @@ TEST_F(RoutineTest, QueriesCallFunctionsAndProcedures) {
     ExpectRows({
         {"SELECT fact(id + 2), lookup(id + 1) FROM t ORDER BY id", "6,b;24,c;120,NULL"},
         {"SELECT fact(1, 2)", "SQLCODE -154"},
-        {"SELECT endless(1)", "SQLCODE -274"},
+        {"DELETE FROM t WHERE id = commits()", "SQLCODE -267"},
         {"BEGIN DELETE FROM t WHERE id = 9; IF lookup(1) = 'a' THEN SELECT SQLCODE, @@rowcount END IF; END", "100,0"},
         {"SELECT id, COUNT(x) FROM t, LATERAL(upto(t.id)) u GROUP BY id ORDER BY id", "1,1;2,2;3,3"},
         {"CALL wide()", "SQLCODE -114"},
     });
     EXPECT_EQ(connection.Execute("CALL upto(1)").resultSets.at(0).columns.at(0).name, "x");
+}
+
+TEST_F(RoutineTest, EndlessRecursionEndsInAnError) {
+    std::string longSum = "CREATE FUNCTION f() RETURNS INT BEGIN RETURN f()";
+    for (int i = 0; i < 900; ++i)
+        longSum += " + 1";
+    ExpectCodes({
+        {longSum + "; END; SELECT f()", kNestedTooDeeply},
+        {"CREATE PROCEDURE p() BEGIN CALL p(); EXCEPTION WHEN OTHERS THEN CALL p(); END; CALL p()", kNestedTooDeeply},
+        {"CREATE EVENT e HANDLER BEGIN TRIGGER EVENT e; TRIGGER EVENT e; END; TRIGGER EVENT e", kNestedTooDeeply},
+    });
 }
 
 TEST_F(RoutineTest, TransactSql) {

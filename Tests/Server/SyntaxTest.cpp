@@ -79,6 +79,7 @@ TEST_F(SyntaxTest, RefusesWhatIsNotTheDialect) {
              "BEGIN SELECT @a = 1; END",
              "BEGIN RAISERROR 17000, 'text'; END",
              "BEGIN BREAK; END",
+             "FOR l AS c CURSOR FOR SELECT a + 1 FROM t DO END FOR",
              "a: LOOP LEAVE a; END LOOP b",
              "CREATE PROCEDURE p() BEGIN IF 1 = 0 THEN SELEC 1; END IF; END",
              "CREATE PROCEDURE p() BEGIN DECLARE a VARCHR(3); END",

@@ -42,7 +42,11 @@ done
 sql $'CREATE TABLE notes (id INT, note VARCHAR(9))\ngo\nINSERT INTO notes VALUES (1, NULL)'
 refuses sql books.db <<<$'INSERT INTO notes VALUES (2, NULL)\ngo\nSELECT nope FROM notes\ngo\nDROP TABLE notes'
 grep -q '^SQLCODE -143 .*52003.*nope' err
-[ "$(sql 'SELECT id, note FROM notes')" = $'id\tnote\n1\tNULL' ]
+
+# A script that only reads does not replace the file, which an upgrade may be replacing at that moment.
+ln books.db same.db
+[ "$(sql $'SELECT id, note FROM notes\ngo\n-- the end')" = $'id\tnote\n1\tNULL' ]
+[ books.db -ef same.db ]
 
 # A failure names the step, the statement and the error, and changes nothing.
 sql "UPDATE cf_sysinfo SET sysinfo_value = 'nobody' WHERE sysinfo_name = 'ZvTableOwner'

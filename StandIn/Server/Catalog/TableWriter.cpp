@@ -119,9 +119,6 @@ void TableWriter::Delete(RowId row) {
 
 std::optional<RowId> TableWriter::FindExisting(const Row& values) {
     const Index* key = m_table->PrimaryKey();
-    if (!key)
-        throw Error(kNoPrimaryKey, "Table '" + m_table->name + "' has no primary key");
-
     Row wanted;
     for (const ColumnId id : key->columns) {
         const std::size_t position = m_table->PositionOf(id);
@@ -133,15 +130,23 @@ std::optional<RowId> TableWriter::FindExisting(const Row& values) {
     return rows.empty() ? std::nullopt : std::optional(rows.front());
 }
 
+// A queue and no recursion, as a chain of rows that refer to one another may be of any length.
 void TableWriter::Finish() {
+    std::deque<TableWriter> unfinished;
+    FinishOwnRows(unfinished);
+    for (; !unfinished.empty(); unfinished.pop_front())
+        unfinished.front().FinishOwnRows(unfinished);
+}
+
+void TableWriter::FinishOwnRows(std::deque<TableWriter>& unfinished) {
     if (m_table->IsTemporary())
         m_catalog.m_state->writtenTemporaries.insert(m_table->id);
     CheckOwnKeys();
     if (!m_references)
         return;
     for (const Reference& reference : *m_references) {
-        Enforce(reference, reference.deleted, reference.key->onDelete);
-        Enforce(reference, reference.updated, ReferentialAction::Restrict);
+        Enforce(reference, reference.deleted, reference.key->onDelete, unfinished);
+        Enforce(reference, reference.updated, ReferentialAction::Restrict, unfinished);
     }
 }
 
@@ -224,7 +229,8 @@ void TableWriter::CheckOwnKeys() {
     }
 }
 
-void TableWriter::Enforce(const Reference& reference, const std::vector<Row>& oldKeys, ReferentialAction action) {
+void TableWriter::Enforce(const Reference& reference, const std::vector<Row>& oldKeys, ReferentialAction action,
+                          std::deque<TableWriter>& unfinished) {
     const Table& child = *reference.child;
     const Index& key = *reference.key;
     std::vector<RowId> orphans;
@@ -246,14 +252,13 @@ void TableWriter::Enforce(const Reference& reference, const std::vector<Row>& ol
     std::vector<std::size_t> positions;
     for (const ColumnId column : key.columns)
         positions.push_back(child.PositionOf(column));
-    TableWriter writer(m_catalog, m_evaluator, reference.child, positions);
+    TableWriter& writer = unfinished.emplace_back(m_catalog, m_evaluator, reference.child, positions);
     for (const RowId orphan : orphans) {
         if (action == ReferentialAction::Cascade)
             writer.Delete(orphan);
         else
             writer.Update(orphan, Row(positions.size()));
     }
-    writer.Finish();
 }
 
 } // namespace StandIn::Sql

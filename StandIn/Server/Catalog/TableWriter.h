@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,7 +43,7 @@ public:
     void Update(RowId row, const Row& values);
     void Delete(RowId row);
 
-    // For ON EXISTING: the row with the primary key that inserting `values` would give. Throws -118 without a key.
+    // For ON EXISTING: the row with the primary key that inserting `values` would give. The table must have one.
     std::optional<RowId> FindExisting(const Row& values);
 
     // Checks the keys (-193, -196, -194, -198) and carries out referential actions.
@@ -70,7 +71,9 @@ private:
     void TestChecks(const Row& row);
     Row ReadRow(RowId row);
     void CheckOwnKeys();
-    void Enforce(const Reference& reference, const std::vector<Row>& oldKeys, ReferentialAction action);
+    void FinishOwnRows(std::deque<TableWriter>& unfinished);
+    void Enforce(const Reference& reference, const std::vector<Row>& oldKeys, ReferentialAction action,
+                 std::deque<TableWriter>& unfinished);
 
     Catalog& m_catalog;
     Sqlite& m_storage;

@@ -9,11 +9,19 @@ namespace StandIn::Sql {
 namespace {
 
 constexpr int kDeepestStatement = 200;
+constexpr std::uintptr_t kMostStackBytes = 3 << 20; // a statement with long expressions takes far more than its share
 constexpr int kLowestRaisedNumber = 17000;
 
-// RAISERROR goes to the client past every handler.
-bool IsRaised(const Error& error) {
-    return error.Number() <= -kLowestRaisedNumber;
+// RAISERROR goes to the client. So does runaway recursion, which a handler could keep going for ever.
+bool PassesHandlers(const Error& error) {
+    return error.Number() <= -kLowestRaisedNumber || error.Is(kNestedTooDeeply);
+}
+
+Status StatusOf(Code code) {
+    if (code.number == kSuccess.number)
+        return {};
+    return Status(
+        Error(code, code.number == kNoRow.number ? "Row not found" : "Null value eliminated in aggregate function"));
 }
 
 } // namespace
@@ -26,13 +34,17 @@ Interpreter::Interpreter(Session& session, const Row& hostValues)
 }
 
 std::vector<ResultSet> Interpreter::Execute(const Ast::Statement& statement) {
+    const Override<const DateFormats*> formats(DateFormats::InForce(), &m_session.dateFormats);
     RunStatement(statement);
     return std::move(m_resultSets);
 }
 
 Interpreter::Flow Interpreter::RunStatement(const Ast::Statement& statement) {
     const Override depth(m_server.depth, m_server.depth + 1);
-    if (m_server.depth > kDeepestStatement)
+    const auto stackNow = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
+    if (m_server.depth == 1)
+        m_server.stackStart = stackNow;
+    if (m_server.depth > kDeepestStatement || stackNow + kMostStackBytes < m_server.stackStart)
         throw Error(kNestedTooDeeply, "Procedure or trigger calls have nested too deeply");
 
     return std::visit(
@@ -40,8 +52,8 @@ Interpreter::Flow Interpreter::RunStatement(const Ast::Statement& statement) {
             if constexpr (std::is_same_v<decltype(Run(node)), Flow>) {
                 return Run(node);
             } else {
-                const Code code = Run(node);
-                m_session.status = code.number == kNoRow.number ? Status(Error(kNoRow, "Row not found")) : Status();
+                m_skippedNull = false;
+                m_session.status = StatusOf(Run(node));
                 return Flow::Next;
             }
         },
@@ -54,7 +66,7 @@ Interpreter::Flow Interpreter::RunAll(const Ast::Statements& statements) {
             if (const Flow flow = RunStatement(*statement); flow != Flow::Next)
                 return flow;
         } catch (const Error& error) {
-            if (!m_resumes || IsRaised(error))
+            if (!m_resumes || PassesHandlers(error))
                 throw;
             m_session.status = m_session.lastHandled = Status(error);
             m_server.Swallow(error, m_routine);
@@ -99,7 +111,7 @@ Interpreter::Flow Interpreter::RunWithHandlers(const Ast::Block& block) {
 }
 
 const Ast::Handler* Interpreter::HandlerFor(const Ast::Block& block, const Error& error) {
-    if (IsRaised(error))
+    if (PassesHandlers(error))
         return nullptr;
     const auto matches = [&](const std::string& exception) { return StateOf(exception) == error.State(); };
     for (const Ast::Handler& handler : block.handlers)

@@ -23,6 +23,8 @@ public:
 
     UserId EffectiveUser() const override { return m_user; }
     std::optional<Variable> FindVariable(std::string_view name) const override;
+    std::optional<Variable> FindConnectionVariable(std::string_view name) const override;
+    void NoteSkippedNull() override { m_skippedNull = true; }
     TablePtr FindTemporaryTable(std::string_view name) const override;
     Type DescribeFunction(const RoutinePtr& function, std::size_t argumentCount) override;
     Value CallFunction(const RoutinePtr& function, const Row& arguments) override;
@@ -118,7 +120,8 @@ private:
     Code Run(const Ast::Update& statement);
     Code Run(const Ast::Delete& statement);
     Code Run(const Ast::Merge& statement);
-    Code Changed(const ChangeResult& result);
+    Code Change(const std::function<ChangeResult()>& change);
+    Code Succeeded() const { return m_skippedNull ? kNullSkipped : kSuccess; }
     TablePtr CreateTableInto(const Ast::SelectStatement& statement, const std::vector<ResultColumn>& columns);
     void Deliver(ResultSet resultSet);
     Code Run(const Ast::Definition& definition);
@@ -165,6 +168,7 @@ private:
     std::string m_routine;
     bool m_resumes = false;
     bool m_mayReturnRows = true;
+    bool m_skippedNull = false; // in the running statement
 
     std::deque<Scope> m_scopes{1}; // the innermost first
     std::optional<Error> m_handled;

@@ -46,6 +46,9 @@ void FireEvent(const std::shared_ptr<Server>& server, const Event& event, NameMa
         if (session.HasUncommittedWork())
             session.Commit();
     } catch (const Error& error) {
+        // Or events that trigger one another would never end.
+        if (error.Is(kNestedTooDeeply) && server->depth > 0)
+            throw;
         server->Swallow(error, event.name);
     }
 }

@@ -1,6 +1,7 @@
 // What the connections of one open database share, and what each keeps for itself.
 #pragma once
 
+#include "StandIn/Server/Calendar.h"
 #include "StandIn/Server/Catalog/Catalog.h"
 #include "StandIn/Server/Database.h"
 #include "StandIn/Server/Query/Query.h"
@@ -37,6 +38,7 @@ struct Server {
 
     // These turn endless recursion and endless loops into errors.
     int depth = 0;
+    std::uintptr_t stackStart = 0; // where the outermost statement began
     std::int64_t turnsLeft = 0;
 };
 
@@ -60,6 +62,10 @@ struct Session {
     void Rollback();
     bool HasUncommittedWork() const { return wroteIn == server->transaction; }
 
+    // Options.cpp. No value takes a temporary setting back.
+    void CheckOption(const Ast::SetOption& option) const;
+    void SetTemporaryOption(const std::string& name, const std::optional<std::string>& value);
+
     std::optional<std::string> Property(std::string_view name) const; // or else the option of that name
 
     // The built-in functions that report on connections, the database and the server.
@@ -71,6 +77,7 @@ struct Session {
     int number;
 
     NameMap<std::string> temporaryOptions;
+    DateFormats dateFormats; // as those options have them
     NameMap<Variable> variables;
     NameMap<TablePtr> temporaryTables;
     NameMap<RoutineTree> temporaryProcedures;

@@ -31,14 +31,17 @@ Code Interpreter::Run(const Ast::SelectStatement& statement) {
         if (count == 0)
             return kNoRow;
         AssignRow(statement.intoVariables, result.rows.front());
-        return kSuccess;
+        return Succeeded();
     }
     if (statement.intoTable.name.empty()) {
         Deliver(std::move(result));
         return kSuccess;
     }
-    m_queries.InsertRows(CreateTableInto(statement, result.columns), result.rows, *this);
-    return Changed({count, std::nullopt});
+    const TablePtr table = CreateTableInto(statement, result.columns);
+    return Change([&] {
+        m_queries.InsertRows(table, result.rows, *this);
+        return ChangeResult{count, std::nullopt};
+    });
 }
 
 TablePtr Interpreter::CreateTableInto(const Ast::SelectStatement& statement, const std::vector<ResultColumn>& columns) {
@@ -57,26 +60,29 @@ void Interpreter::Deliver(ResultSet resultSet) {
 }
 
 Code Interpreter::Run(const Ast::Insert& statement) {
-    return Changed(m_queries.Insert(statement, *this));
+    return Change([&] { return m_queries.Insert(statement, *this); });
 }
 
 Code Interpreter::Run(const Ast::Update& statement) {
-    return Changed(m_queries.Update(statement, *this));
+    return Change([&] { return m_queries.Update(statement, *this); });
 }
 
 Code Interpreter::Run(const Ast::Delete& statement) {
-    return Changed(m_queries.Delete(statement, *this));
+    return Change([&] { return m_queries.Delete(statement, *this); });
 }
 
 Code Interpreter::Run(const Ast::Merge& statement) {
-    return Changed(m_queries.Merge(statement, *this));
+    return Change([&] { return m_queries.Merge(statement, *this); });
 }
 
-Code Interpreter::Changed(const ChangeResult& result) {
+// Being atomic, it lets no function that it calls commit.
+Code Interpreter::Change(const std::function<ChangeResult()>& change) {
+    const Override atomic(m_session.atomicBlocks, m_session.atomicBlocks + 1);
+    const ChangeResult result = change();
     m_session.rowCount = result.rows;
     m_session.identity = result.identity.value_or(m_session.identity);
     m_session.wroteIn = m_server.transaction;
-    return result.rows > 0 ? kSuccess : kNoRow;
+    return result.rows > 0 ? Succeeded() : kNoRow;
 }
 
 Code Interpreter::Run(const Ast::Definition& definition) {
@@ -126,12 +132,11 @@ void Interpreter::SetOption(const Ast::SetOption& option) {
     if (const Variable* variable = option.valueIsName ? Assignable(*option.value) : nullptr)
         resolved.value = variable->value.ToText();
 
-    if (!resolved.temporary)
-        Define({resolved});
-    else if (resolved.value)
-        m_session.temporaryOptions[resolved.name] = *resolved.value;
+    m_session.CheckOption(resolved);
+    if (resolved.temporary)
+        m_session.SetTemporaryOption(resolved.name, resolved.value);
     else
-        m_session.temporaryOptions.erase(resolved.name);
+        Define({resolved});
 }
 
 // Outside every block and routine, a table lasts as long as the connection.

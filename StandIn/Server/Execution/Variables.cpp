@@ -49,6 +49,10 @@ std::optional<Variable> Interpreter::FindVariable(std::string_view name) const {
         if (const auto found = scope.exceptions.find(name); found != scope.exceptions.end())
             return State(found->second);
     }
+    return FindConnectionVariable(name);
+}
+
+std::optional<Variable> Interpreter::FindConnectionVariable(std::string_view name) const {
     if (const auto found = m_session.variables.find(name); found != m_session.variables.end())
         return found->second;
     return GlobalVariable(m_session, FoldName(name));
@@ -142,7 +146,7 @@ Code Interpreter::Run(const Ast::DropVariable& statement) {
 
 Code Interpreter::Run(const Ast::SetVariable& statement) {
     Assign(statement.name, Evaluate(statement.value));
-    return kSuccess;
+    return Succeeded();
 }
 
 } // namespace StandIn::Sql

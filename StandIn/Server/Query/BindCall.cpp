@@ -39,6 +39,16 @@ void Expect(const std::string& name, const Terms& arguments, std::size_t fewest,
         throw Error(kWrongArgumentCount, "Wrong number of parameters to function '" + name + "'");
 }
 
+void RequireSharedOrder(const std::vector<SortKey>& order, const Scope& scope) {
+    const auto same = [](const SortKey& left, const SortKey& right) {
+        return left.descending == right.descending && SameTerm(*left.value, *right.value);
+    };
+    if (scope.listOrder.empty())
+        scope.listOrder = order;
+    else if (!order.empty() && !std::ranges::equal(order, scope.listOrder, same))
+        throw Error(kOrderingsDiffer, "The ordered aggregates of one SELECT must have the same ORDER BY");
+}
+
 // The functions that are operators by another name, most of which treat NULL in a way of their own.
 TermPtr BindOperatorFunction(const std::string& name, const Terms& arguments) {
     using Comparison = Ast::Comparison::Op;
@@ -113,7 +123,9 @@ std::optional<Term> Binder::BindAggregate(const std::string& name, const Ast::Fu
         const TermPtr separator = arguments.size() > 1 ? arguments[1] : MakeConstant(Value::Text(","));
         if (separator->inputCount > 0)
             throw Error(kInvalidExpression, "The separator of LIST must be a constant");
-        return ListOf(arguments[0], separator, call.distinct, BindSortKeys(call.orderBy, scope));
+        const std::vector<SortKey> order = BindSortKeys(call.orderBy, scope);
+        RequireSharedOrder(order, scope);
+        return ListOf(arguments[0], separator, call.distinct, order);
     }
     if (!call.orderBy.empty())
         return std::nullopt;
@@ -128,10 +140,26 @@ std::optional<Term> Binder::BindAggregate(const std::string& name, const Ast::Fu
     if (name != "count" && name != "sum" && name != "avg" && name != "min" && name != "max")
         return std::nullopt;
     Expect(name, arguments, 1, 1);
-    return name == "count" ? CountOf(arguments[0], call.distinct)
-           : name == "sum" ? SumOf(arguments[0], call.distinct)
-           : name == "avg" ? AverageOf(arguments[0], call.distinct)
-                           : ExtremeOf(arguments[0], name == "max");
+    const TermPtr value = WarningOfNull(arguments[0], scope);
+    return name == "count" ? CountOf(value, call.distinct)
+           : name == "sum" ? SumOf(value, call.distinct)
+           : name == "avg" ? AverageOf(value, call.distinct)
+                           : ExtremeOf(value, name == "max");
+}
+
+TermPtr Binder::WarningOfNull(const TermPtr& argument, const Scope& scope) {
+    // A NOT NULL column stays bare, so that SQLite can take its extremes from an index.
+    const TablePtr table = scope.sources.size() == 1 ? scope.sources[0].table : nullptr;
+    const auto column =
+        table && argument->kind == Term::Kind::Column ? table->FindColumn(argument->name) : std::nullopt;
+    if (column && !table->columns[*column].nullable)
+        return argument;
+    return MakeCall("aggregated", argument->type, {argument}, [&environment = m_environment](const Operands& operands) {
+        Value value = operands[0];
+        if (value.IsNull())
+            environment.NoteSkippedNull();
+        return value;
+    });
 }
 
 TermPtr Binder::BindWindow(Term function, const Ast::Window& window, const Scope& scope) {

@@ -89,13 +89,22 @@ TermPtr Binder::BindNode(const Ast::Name& node, const Scope& scope) {
             found = each->FindColumn(node);
         if (!found)
             continue;
+        if (!node.owner.empty())
+            RequireOwner(node, *each->FindSource(node.table));
         if (each != &scope)
             m_references.push_back({each->level, found});
         return found;
     }
-    if (auto variable = node.table.empty() ? m_environment.FindVariable(node.name) : std::nullopt)
-        return MakeConstant(std::move(variable->value), variable->type);
-    scope.ThrowUnknown(node);
+    auto variable =
+        m_viewDepth > 0 ? m_environment.FindConnectionVariable(node.name) : m_environment.FindVariable(node.name);
+    if (!variable || !node.table.empty())
+        scope.ThrowUnknown(node);
+    return MakeConstant(std::move(variable->value), variable->type);
+}
+
+void Binder::RequireOwner(const Ast::Name& column, const Source& source) const {
+    if (!source.table || !SameName(GetCatalog().GetUser(source.table->owner)->name, column.owner))
+        throw Error(kUnknownCorrelation, "Correlation name '" + column.owner + '.' + column.table + "' not found");
 }
 
 TermPtr Binder::BindNode(const Ast::HostVariable& node, const Scope&) {

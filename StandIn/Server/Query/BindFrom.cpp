@@ -87,9 +87,12 @@ std::vector<std::size_t> MatchColumns(const Table& view, const std::vector<Resul
 
 TablePtr Binder::FindTable(const Ast::QualifiedName& name) const {
     // No other table's name starts with "#", so there an owner changes nothing.
-    const bool mayBeTemporary = (name.owner.empty() || name.name.starts_with('#')) && m_viewDepth == 0;
-    if (TablePtr temporary = mayBeTemporary ? m_environment.FindTemporaryTable(name.name) : nullptr)
+    const bool mayBeTemporary = name.owner.empty() || name.name.starts_with('#');
+    const TablePtr temporary = mayBeTemporary ? m_environment.FindTemporaryTable(name.name) : nullptr;
+    if (temporary && m_viewDepth == 0)
         return temporary;
+    if (temporary && m_purpose == Purpose::Describe)
+        throw Error(kTemporaryTableInView, "A view cannot read the local temporary table '" + name.name + "'");
     return GetCatalog().GetTable(name.owner, name.name, m_user);
 }
 
@@ -152,15 +155,19 @@ std::string Binder::AddRelation(const Relation& relation, const std::string& ali
 }
 
 std::string Binder::AddCommonTable(CommonTable& table, const std::string& alias, Scope& scope) {
+    if (!table.isComplete && !table.mayRecur)
+        throw Error(kNotRecursive, "Recursion is not allowed without the RECURSIVE keyword");
     if (!table.isComplete && table.relation.columns.empty())
         throw Error(kRecursionNeedsColumns, "Recursive query '" + table.name + "' needs a list of columns");
     if (!table.isComplete && (table.recursionLevel != scope.level || table.iteration))
         throw Error(kInvalidRecursion, "Invalid recursive reference to '" + table.name + "'");
+    for (CommonTable& reader : m_commonTables)
+        reader.readsOtherRecursion |= table.isComplete && table.recurs;
     m_references.insert(m_references.end(), table.references.begin(), table.references.end());
     const std::string sql = AddRelation(table.relation, alias, scope);
     if (!table.isComplete) {
         Source& source = scope.sources.back();
-        source.isRecursive = true;
+        source.isRecursive = table.recurs = true;
         table.iteration = MakeColumn("", kBigInt, source.sqlName + '.' + ColumnAlias(source.columns.size()));
     }
     return sql;
@@ -172,7 +179,7 @@ Relation Binder::BindView(const Table& view) {
     if (const auto hoisted = m_plan.Views().find(view.id); hoisted != m_plan.Views().end())
         return hoisted->second;
     if (m_viewDepth == kMaxViewDepth)
-        throw Error(kTooComplex, "View '" + view.name + "' is defined in terms of itself");
+        throw Error(kTooComplex, "View '" + view.name + "' is nested too deeply, or defined in terms of itself");
 
     Binder inner(m_runner, m_plan, m_environment, m_purpose);
     inner.m_viewDepth = m_viewDepth;

@@ -141,10 +141,9 @@ Relation Binder::BindBody(const Ast::Query& query, const Scope* outer, CommonTab
 
 // Gives its definition if it reads the queries around it, and so cannot be hoisted.
 std::string Binder::BindCommonTable(const Ast::CommonTable& definition, bool recursive, const Scope* outer) {
-    CommonTable& table = m_commonTables.emplace_front(CommonTable{""});
+    CommonTable& table = m_commonTables.emplace_front(CommonTable{definition.name, recursive});
     const std::string sqlName = m_plan.NewName();
     if (recursive) {
-        table.name = definition.name;
         table.relation.sql = sqlName;
         for (const std::string& column : definition.columns)
             table.relation.columns.push_back({column, {}});
@@ -162,7 +161,6 @@ std::string Binder::BindCommonTable(const Ast::CommonTable& definition, bool rec
     } else {
         m_plan.Hoist(relation, sqlName);
     }
-    table.name = definition.name;
     table.relation = std::move(relation);
     table.isComplete = true;
     return local;
@@ -328,10 +326,14 @@ Relation Binder::BindSetOperation(const Ast::Query& query, const Scope* outer, C
 
     Terms iterations{nullptr}; // of each arm that reads the table being defined
     for (const Ast::SetOperation::Operand& operand : operation.rest) {
+        if (self)
+            self->readsOtherRecursion = false;
         const SelectCore& arm = arms.emplace_back(BindOperand(*operand.query, outer));
         if (arm.items.size() != relation.columns.size())
             throw Error(kUnionWidthsDiffer, "SELECT lists in UNION do not match in length", operand.query->position);
         iterations.push_back(self ? std::exchange(self->iteration, nullptr) : nullptr);
+        if (iterations.back() && self->readsOtherRecursion)
+            throw Error(kInvalidRecursion, "A recursive query cannot read another", operand.query->position);
         if (iterations.back())
             CheckRecursiveArm(operand, arm, self->relation.columns);
         for (std::size_t i = 0; i < arm.items.size(); ++i)
@@ -356,8 +358,9 @@ Relation Binder::BindSetOperation(const Ast::Query& query, const Scope* outer, C
 }
 
 TermPtr Binder::NextIteration(const TermPtr& iteration) {
-    const auto option = GetCatalog().Option(m_environment.EffectiveUser(), "max_recursive_iterations");
-    const std::int64_t limit = option ? ParseNumber(*option).ToInteger() : kDefaultMaxIterations;
+    const Value option =
+        m_environment.CallSessionFunction("connection_property", {Value::Text("max_recursive_iterations")});
+    const std::int64_t limit = option.IsNull() ? kDefaultMaxIterations : option.ToInteger();
     const auto rows = std::make_shared<std::int64_t>(0);
     return MakeCall("iteration", kBigInt, {iteration}, [limit, rows](const Operands& operands) {
         const std::int64_t next = operands[0].ToInteger() + 1;

@@ -66,11 +66,14 @@ private:
 
     struct CommonTable {
         std::string name;
-        Relation relation{}; // its `sql` is its name in SQLite
+        bool mayRecur = false; // its WITH says RECURSIVE
+        Relation relation{};   // its `sql` is its name in SQLite
         std::vector<OuterReference> references{};
         bool isComplete = false;
-        int recursionLevel = -1; // while its later arms are being bound, the level at which they may read it
-        TermPtr iteration{};     // the hidden column that counts iterations, once the arm being bound has read it
+        bool recurs = false;
+        bool readsOtherRecursion = false; // in the arm being bound
+        int recursionLevel = -1;          // while its later arms are being bound, the level at which they may read it
+        TermPtr iteration{}; // the hidden column that counts iterations, once the arm being bound has read it
     };
 
     // BindExpression.cpp.
@@ -95,12 +98,14 @@ private:
     TermPtr BindNode(const Ast::Like& node, const Scope& scope);
     TermPtr BindNode(const Ast::In& node, const Scope& scope);
     TermPtr BindNode(const Ast::Exists& node, const Scope& scope);
+    void RequireOwner(const Ast::Name& column, const Source& source) const;
     TermPtr MakeSubquery(const Type& type, std::string spelling, Terms operands, std::size_t mark, const Scope& scope);
 
     // BindCall.cpp.
     TermPtr BindNode(const Ast::FunctionCall& call, const Scope& scope);
     std::optional<Term> BindAggregate(const std::string& name, const Ast::FunctionCall& call, const Terms& arguments,
                                       const Scope& scope);
+    TermPtr WarningOfNull(const TermPtr& argument, const Scope& scope);
     TermPtr BindWindow(Term function, const Ast::Window& window, const Scope& scope);
     TermPtr BindSessionFunction(const std::string& name, const Terms& arguments);
     TermPtr BindUserFunction(const Ast::QualifiedName& name, Terms arguments);

@@ -159,6 +159,8 @@ Change BindChange(Binder& binder, const Ast::Insert& statement) {
     const TablePtr table = binder.FindTable(statement.table);
     RequireWritable(binder, *table, Right::Insert);
     Positions columns = PositionsIn(*table, statement.columns);
+    if (statement.onExisting != Ast::Insert::OnExisting::Unspecified && !table->PrimaryKey())
+        throw Error(kNoPrimaryKey, "Table '" + table->name + "' has no primary key");
 
     Relation source;
     std::vector<Terms> rows; // null stands for DEFAULT

@@ -43,6 +43,9 @@ public:
     // A local or connection variable, "@@name", "SQLCODE", "SQLSTATE", or a host variable by its number
     // (":1" is the first). Case does not count.
     virtual std::optional<Variable> FindVariable(std::string_view name) const = 0;
+    virtual std::optional<Variable> FindConnectionVariable(std::string_view name) const = 0; // all that a view sees
+
+    virtual void NoteSkippedNull() = 0; // by an aggregate
 
     // A temporary table (declared, or "#name") that is visible here, or null.
     virtual TablePtr FindTemporaryTable(std::string_view name) const = 0;

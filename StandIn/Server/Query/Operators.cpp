@@ -135,6 +135,7 @@ TermPtr Concatenation(TermPtr left, TermPtr right) {
     return MakeCall("||", type, {std::move(left), std::move(right)}, [binary](const Operands& operands) {
         std::string text = operands[0].ToText();
         text += operands[1].ToText();
+        RequireModestLength(text.size());
         return binary ? Value::Binary(std::move(text)) : Value::Text(std::move(text));
     });
 }
@@ -183,6 +184,12 @@ TermPtr MakeBinary(Op op, TermPtr left, TermPtr right) {
     if (left->type.IsTemporal() || right->type.IsTemporal())
         return DateArithmetic(op, std::move(left), std::move(right));
     return Arithmetic(op, std::move(left), std::move(right));
+}
+
+void RequireModestLength(std::size_t bytes) {
+    constexpr std::size_t kLongestText = 1 << 28;
+    if (bytes > kLongestText)
+        throw Error(kOutOfRange, "The text is too long");
 }
 
 TermPtr MakeConcatenation(const Terms& parts) {

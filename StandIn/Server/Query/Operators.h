@@ -39,4 +39,7 @@ bool MatchesLike(std::string_view text, std::string_view pattern, std::string_vi
 // The spelling of `count` operands: "$, $, $".
 std::string Placeholders(std::size_t count, std::string_view separator = ", ");
 
+// Throws for a text so long that whatever keeps doubling it would soon fill the memory.
+void RequireModestLength(std::size_t bytes);
+
 } // namespace StandIn::Sql

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "StandIn/Server/Query/Aggregates.h"
 #include "StandIn/Server/Query/Environment.h"
-#include "StandIn/Server/Query/Term.h"
 
 namespace StandIn::Sql {
 
@@ -42,6 +42,7 @@ struct Scope {
     std::size_t joinedTables = 0;
     std::vector<Alias> aliases;
     std::string_view aliasBeingDefined;
+    mutable std::vector<SortKey> listOrder; // of the first ordered LIST bound here
 };
 
 std::vector<ResultColumn> ColumnsOf(const Table& table);

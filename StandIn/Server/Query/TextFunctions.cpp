@@ -12,8 +12,7 @@ namespace StandIn::Sql {
 namespace {
 
 constexpr std::size_t kNone = std::string::npos;
-constexpr std::int64_t kMaxRepeatedBytes = 1 << 28;
-constexpr std::size_t kMaxRegexBytes = 8000; // std::regex recurses for every character
+constexpr std::size_t kMaxRegexBytes = 8000; // std::regex recurses
 
 // The type of a part of the argument.
 Type PartOf(const Type& type) {
@@ -106,7 +105,7 @@ Value Replace(const Row& arguments) {
     std::string result;
     std::size_t done = 0;
     for (std::size_t at; !sought.empty() && (at = folded.find(sought, done)) != kNone; done = at + sought.size())
-        result.append(text, done, at - done).append(replacement);
+        RequireModestLength(result.append(text, done, at - done).append(replacement).size());
     return Value::Text(result.append(text, done));
 }
 
@@ -119,9 +118,8 @@ Value Stuff(const Row& arguments) {
 
 Value Repeat(const Row& arguments) {
     const std::string text = arguments[0].ToText();
-    const std::int64_t count = text.empty() ? 0 : IntegerOf(arguments[1]);
-    if (count * std::ssize(text) > kMaxRepeatedBytes)
-        throw Error(kOutOfRange, "The repeated text is too long");
+    const std::int64_t count = text.empty() ? 0 : std::max<std::int64_t>(IntegerOf(arguments[1]), 0);
+    RequireModestLength(text.size() * count);
     std::string result;
     for (std::int64_t i = 0; i < count; ++i)
         result += text;
@@ -180,7 +178,8 @@ Value RegexSubstring(const Row& arguments) {
     if (text.size() + source.size() > kMaxRegexBytes)
         throw Error(kTooComplex, "The text is too long for a regular expression");
     try {
-        const std::regex pattern(source);
+        const std::regex pattern(source,
+                                 std::regex::ECMAScript | std::regex_constants::__polynomial); // never backtracks
         std::int64_t remaining = arguments.size() > 3 ? IntegerOf(arguments[3]) : 1;
         for (std::sregex_iterator match(text.begin(), text.end(), pattern), end; match != end; ++match) {
             if (--remaining == 0)

@@ -12,11 +12,11 @@ constexpr std::size_t kLongestName = 128;
 
 constexpr std::string_view kReservedWords =
     "add all alter and any array as asc attach backup begin between bigint binary bit bottom break by call "
-    "capability cascade case cast char char_convert character check checkpoint close comment commit "
+    "capability cascade case cast char char_convert character check checkpoint clear close comment commit "
     "compressed conflict connect constraint contains continue convert create cross cube current "
     "current_timestamp current_user cursor date datetimeoffset dbspace deallocate dec decimal declare default "
     "delete deleting desc detach distinct do double drop dynamic else elseif encrypted end endif escape "
-    "except exception exec execute executing executing_user existing exists externlogin false fetch first "
+    "except exception exec execute executing executing_user existing exists externlogin extract false fetch first "
     "float for force foreign forward from full goto grant group having holdlock identified if in index inner "
     "inout insensitive insert inserting install instead int integer integrated intersect into invoking "
     "invoking_user is isolation join json kerberos key lateral left like lock login long match membership "
@@ -26,7 +26,7 @@ constexpr std::string_view kReservedWords =
     "reference references refresh release remote remove rename reorganize resource restore restrict return "
     "revoke right rollback rollup row rowtype save savepoint scroll select sensitive session session_user set "
     "setuser share smallint some spatial sqlcode sqlstate start stop subtrans subtransaction synchronize "
-    "table temporary then time timestamp tinyint to top tran treat trigger true truncate tsequal unbounded "
+    "table temporary then time timeline timestamp tinyint to top tran treat trigger true truncate tsequal unbounded "
     "union unique uniqueidentifier unknown unnest unpivot unsigned update updating user using validate values "
     "varbinary varbit varchar variable varray varying view wait waitfor when where while window with within "
     "work writetext xml ";

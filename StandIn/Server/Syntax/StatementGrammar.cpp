@@ -14,6 +14,19 @@ Block Unscoped(Statements body) {
     return block;
 }
 
+const SelectItem* FirstUnnamedItem(const CursorSource& source) {
+    const auto* select = source.statement ? std::get_if<SelectStatement>(&source.statement->node) : nullptr;
+    if (!select)
+        return nullptr;
+    const Query* first = select->query.get();
+    while (const auto* operation = std::get_if<SetOperation>(&first->body))
+        first = operation->first.get();
+    for (const SelectItem& item : std::get<Select>(first->body).items)
+        if (item.value && item.alias.empty() && !std::holds_alternative<Name>(item.value->node))
+            return &item;
+    return nullptr;
+}
+
 } // namespace
 
 StatementPtr Grammar::Batch() {
@@ -193,7 +206,11 @@ Grammar::StatementNode Grammar::Labelled(const std::string& label) {
         return Loop{label, nullptr, body("loop", "end loop")};
     Identifier();
     Expect("as");
-    return For{label, Identifier(), CursorDefinition(), body("do", "end for")};
+    For loop{label, Identifier(), CursorDefinition(), {}};
+    if (const SelectItem* unnamed = FirstUnnamedItem(loop.source))
+        FailAt(unnamed->value->position, "a FOR loop needs an alias for each expression");
+    loop.body = body("do", "end for");
+    return loop;
 }
 
 Block Grammar::CompoundStatement(const std::string& label) {

@@ -8,7 +8,6 @@
 namespace StandIn::Sql::Schema {
 namespace {
 
-constexpr Code kUnnamedColumn{-163, "42W54"};
 constexpr Code kCannotBeImmediate{-1101, "42WCA"};
 
 void DescribeColumns(Table& view, const Ast::CreateView& statement, const SchemaContext& context) {
@@ -17,20 +16,15 @@ void DescribeColumns(Table& view, const Ast::CreateView& statement, const Schema
     if (!statement.columns.empty() && statement.columns.size() != columns.size())
         throw Error(kColumnCountDiffers, "Number of columns does not match SELECT");
 
-    const Ast::Query* first = statement.query.get();
-    while (const auto* operation = std::get_if<Ast::SetOperation>(&first->body))
-        first = operation->first.get();
-    if (statement.columns.empty())
-        for (const Ast::SelectItem& item : std::get<Ast::Select>(first->body).items)
-            if (item.value && item.alias.empty() && !std::holds_alternative<Ast::Name>(item.value->node))
-                throw Error(kUnnamedColumn, "View '" + view.name + "' has no name for '" + item.text + "'");
-
     view.columns.clear();
     view.usedSlots = 0;
     for (std::size_t position = 0; position < columns.size(); ++position) {
         Column column;
         column.name = statement.columns.empty() ? columns[position].name : statement.columns[position];
         column.type = columns[position].type;
+        if (column.name.empty())
+            throw Error(kUnnamedColumn,
+                        "View '" + view.name + "' has no name for column " + std::to_string(position + 1));
         // Not -110, which would pass for a view that exists already.
         if (view.FindColumn(column.name))
             throw Error(kAmbiguousColumn, "View '" + view.name + "' has two columns named '" + column.name + "'");
