@@ -60,6 +60,8 @@ void ListBackupLoginForDropping(LegacyStep& step) {
     const std::int32_t code = step.Session().Result();
     if (code == 0 || code == kFoundWithWarning)
         step.Session().LogSkipped();
+    else if (code < 0) // a lookup that failed says nothing of the row
+        step.Fail();
     else if (step.Run("insert into cf_sysinfo (sysinfo_name, sysinfo_value)\n"
                       " values ('DropConnectionFromUser', 'archive_login')"))
         step.Session().LogCompleted();
