@@ -6,6 +6,7 @@
 #include "Tests/Sweeps/Sweep.h"
 
 #include <algorithm>
+#include <iostream>
 
 namespace Testing {
 namespace {
@@ -29,6 +30,12 @@ constexpr Stop kStops[] = {
 };
 
 // The settings are told apart by their names. Their numbers also count the rows that a rebuild adds for a while.
+// How the attempts of one test ended, reported for the record.
+struct Attempts {
+    int completed = 0;
+    int stopped = 0;
+} g_attempts;
+
 Texts SettingsOf(Company& company) {
     return company.Rows("SELECT sysinfo_name, sysinfo_value FROM cf_sysinfo ORDER BY sysinfo_name");
 }
@@ -63,8 +70,11 @@ public:
     void TryAgain(Company interrupted, const std::string& when) const {
         const std::string where = m_from + ", interrupted " + when;
         const Outcome outcome = interrupted.Upgrade();
-        if (outcome.status.Failed())
+        if (outcome.status.Failed()) {
+            ++g_attempts.stopped;
             return ExpectKnownStop(interrupted, outcome, where);
+        }
+        ++g_attempts.completed;
 
         Texts findings = Differences(m_schema, SchemaOf(interrupted));
         for (const std::string& change : Changes(m_contents, ContentsButSettings(interrupted), m_start))
@@ -92,6 +102,12 @@ private:
 
 class SecondAttempt : public Sweep {
 protected:
+    void SetUp() override { g_attempts = {}; }
+    void TearDown() override {
+        std::cout << "Second attempts: " << g_attempts.completed << " completed, " << g_attempts.stopped
+                  << " stopped with a known error\n";
+    }
+
     // The server commits in the middle of steps and even of statements, and a crash leaves what it has committed.
     void InterruptAtEachCommit(Company& company, const Step& step, const Referee& referee) {
         std::vector<std::pair<int, StandIn::Sql::Database>> crashed;
