@@ -32,16 +32,14 @@ END
 go
 
 {# The event is created enabled on every upgrade. The preference can have a row for each user. #}
-BEGIN
-    IF EXISTS (SELECT *
-               FROM ZVAdminGroup.cf_pref_attribute a
-               INNER JOIN ZVAdminGroup.cf_pref_attribute_value v ON v.preference_id = a.preference_id
-               WHERE UPPER(a.preference_name) = 'ISAUTOREFRESH'
-                 AND v.preference_value = '0')
-    THEN
-        ALTER EVENT ZVAdminGroup.RefreshSearchIndexDataOnIdleEvent DISABLE;
-    END IF;
-END
+IF EXISTS (SELECT *
+           FROM ZVAdminGroup.cf_pref_attribute a
+           INNER JOIN ZVAdminGroup.cf_pref_attribute_value v ON v.preference_id = a.preference_id
+           WHERE UPPER(a.preference_name) = 'ISAUTOREFRESH'
+             AND v.preference_value = '0')
+THEN
+    ALTER EVENT ZVAdminGroup.RefreshSearchIndexDataOnIdleEvent DISABLE;
+END IF
 go
 
 {# Answers 1 when it refreshed, 0 when it failed and 2 when another refresh holds the lock. After a success the lock
