@@ -52,6 +52,22 @@ TEST(Release24, PriceRuleEntriesGetAKeyAndKeepTheirRules) {
     EXPECT_EQ(company.Value("SELECT COUNT(*) FROM abmc_price_rule_scope_detail"), "0");
 }
 
+TEST(Release24, RuleNamesAreRequiredFromWhenEveryRuleHasOne) {
+    const auto nullable = [](Company& company) {
+        return company.Value("SELECT nulls FROM SYS.SYSCOLUMNS WHERE tname = 'abmc_price_rule' AND cname = 'name'");
+    };
+    for (const char* name : {"'Spring'", "NULL"}) {
+        SCOPED_TRACE(name);
+        Company company = Company::Before("84.1");
+        Insert(company, "abmc_price_rule", {{"name", name}});
+        const Outcome outcome = company.Run("84.1");
+        EXPECT_THAT(outcome.Codes(), ElementsAre(0, 0, 0, 0, 0, 0, 0, 0));
+        EXPECT_EQ(nullable(company), *name == 'N' ? "Y" : "N");
+        RunCleanly(company, {"85.4"});
+        EXPECT_EQ(nullable(company), "Y");
+    }
+}
+
 TEST(Release24, RenamedColumnsKeepTheirValues) {
     Company company = Company::Before("83.0");
     company.Execute(R"(
