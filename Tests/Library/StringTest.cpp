@@ -113,6 +113,21 @@ TEST(String, AWritersCopyOfASharedBlockKeepsTheHostsHeaderFields) {
     EXPECT_EQ(FieldAt<std::uint64_t>(first, 8), 21);
 }
 
+TEST(String, AppendingToAStaticBlockKeepsItsText) {
+    TString host("static text");
+    char* header = const_cast<char*>(host.c_str()) - 32;
+    header[2] |= 8;
+    TString sharer = host;
+    ASSERT_EQ(sharer.c_str(), host.c_str());
+
+    sharer += " and more";
+
+    ExpectSound(sharer, "static text and more");
+    EXPECT_STREQ(host.c_str(), "static text");
+    EXPECT_EQ(Count(host), 1);
+    header[2] &= ~8; // so that the test frees it
+}
+
 TEST(String, IsSharedUntilTheCountIsAtItsLimit) {
     const TString first("text");
     const std::vector<TString> copies(65534, first);
