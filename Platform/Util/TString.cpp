@@ -142,9 +142,17 @@ void TString::Reserve(bool discard, std::uint64_t needed) {
     }
     const std::uint64_t kept = discard ? 0 : old.Characters();
     needed = std::max(needed, kept + 1);
-    Header& own =
-        NewBlock(discard || old.IsStatic() ? ExactSize(needed) : std::max(kOverhead + GrownCapacity(needed), old.size));
-    std::memcpy(own.Text(), m_text, kept);
+    const bool copiesBlock = !discard && !old.IsStatic();
+    Header& own = NewBlock(copiesBlock ? std::max(kOverhead + GrownCapacity(needed), old.size) : ExactSize(needed));
+    if (copiesBlock) {
+        // The whole block, so that what the host keeps in the header goes along with the text.
+        const std::uint64_t size = own.size;
+        std::memcpy(&own, &old, old.size - sizeof kGuard);
+        own.count = 1;
+        own.SetSize(size);
+    } else {
+        std::memcpy(own.Text(), m_text, kept);
+    }
     own.SetCharacters(kept);
     m_text = own.Text();
     Release(old);

@@ -90,6 +90,44 @@ TEST(String, AgreesWithTheStandardStringOverRandomOperations) {
     EXPECT_EQ(StandIn::StringMemory().liveBlocks, blocksBefore);
 }
 
+TEST(String, AWritersCopyOfASharedBlockKeepsTheHostsHeaderFields) {
+    TString first("shared text");
+    char* header = const_cast<char*>(first.c_str()) - 32;
+    header[2] |= 4;
+    std::memcpy(header + 4, "ABCD", 4);
+    std::memcpy(header + 28, "WXYZ", 4);
+    const TString second = first;
+    ASSERT_EQ(Count(first), 2);
+
+    first += " and more";
+
+    ASSERT_NE(first.c_str(), second.c_str());
+    EXPECT_STREQ(first.c_str(), "shared text and more");
+    EXPECT_EQ(Count(first), 1);
+    EXPECT_EQ(Count(second), 1);
+    EXPECT_EQ(FieldAt<std::uint8_t>(first, 2), 5);
+    EXPECT_EQ(std::string(first.c_str() - 32 + 4, 4), "ABCD");
+    EXPECT_EQ(std::string(first.c_str() - 32 + 28, 4), "WXYZ");
+    EXPECT_GE(BlockSize(first), BlockSize(second));
+    EXPECT_EQ(FieldAt<std::uint32_t>(first, BlockSize(first) - 4), 0xfdfdfdfd);
+    EXPECT_EQ(FieldAt<std::uint64_t>(first, 8), 21);
+}
+
+TEST(String, AppendingToAStaticBlockKeepsItsText) {
+    TString host("static text");
+    char* header = const_cast<char*>(host.c_str()) - 32;
+    header[2] |= 8;
+    TString sharer = host;
+    ASSERT_EQ(sharer.c_str(), host.c_str());
+
+    sharer += " and more";
+
+    ExpectSound(sharer, "static text and more");
+    EXPECT_STREQ(host.c_str(), "static text");
+    EXPECT_EQ(Count(host), 1);
+    header[2] &= ~8; // so that the test frees it
+}
+
 TEST(String, IsSharedUntilTheCountIsAtItsLimit) {
     const TString first("text");
     const std::vector<TString> copies(65534, first);
