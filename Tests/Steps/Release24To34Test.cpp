@@ -285,6 +285,18 @@ TEST(Release26, ASecondAttemptEndsWithTheSameTaskQueue) {
               "50|BASE_QMT_ID|50");
 }
 
+// Interrupted after its row was committed, the step runs again and must still reach the table's comment.
+TEST(Release27, ASecondAttemptStillCommentsOnThePreferenceData) {
+    Company company = Company::At("116.1");
+    company.Execute("COMMENT ON TABLE ZVAdminGroup.abmc_pref_data IS NULL");
+    const Outcome outcome = company.Run("116.1");
+    EXPECT_THAT(outcome.Codes(), ElementsAre(-110, 0, 0, 0));
+    EXPECT_THAT(outcome.Errors(), testing::Not(testing::Contains(testing::HasSubstr("swallowed"))));
+    EXPECT_EQ(company.Value("SELECT remarks FROM SYS.SYSTABLE WHERE table_name = 'abmc_pref_data'"),
+              "SCHEMAGEN PREFIX=EDL;");
+    EXPECT_EQ(company.Value("SELECT COUNT(*) FROM abmc_pref_data"), "1");
+}
+
 TEST(Release28, WidenedColumnsKeepTheirValues) {
     Company company = Company::Before("120.6");
     company.Execute("INSERT INTO abmc_unattended_user (user_id, password) VALUES (1, 0x00ff1000)");

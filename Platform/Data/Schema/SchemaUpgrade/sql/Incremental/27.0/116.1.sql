@@ -1,4 +1,4 @@
-{# Preference data by key. #}
+{# Preference data by key. A second attempt that finds the row still sets the comment. #}
 {% from 'Macros/tables.sql' import grant_table %}
 
 CREATE TABLE ZVAdminGroup.abmc_pref_data (
@@ -10,7 +10,7 @@ go
 {{ grant_table('abmc_pref_data') }}
 
 BEGIN
-    INSERT INTO ZVAdminGroup.abmc_pref_data (key_fld, data_fld) VALUES ('Vaskor:Payments:PreMFA', '');
+    INSERT INTO ZVAdminGroup.abmc_pref_data (key_fld, data_fld) ON EXISTING SKIP VALUES ('Vaskor:Payments:PreMFA', '');
     COMMENT ON TABLE ZVAdminGroup.abmc_pref_data IS 'SCHEMAGEN PREFIX=EDL;';
 EXCEPTION
     WHEN OTHERS THEN
