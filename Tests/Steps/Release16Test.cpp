@@ -4,12 +4,16 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <map>
+
 namespace Testing {
 namespace {
 
 using StandIn::CallKind;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 Interceptor Failing(CallKind kind, int code) {
@@ -116,6 +120,35 @@ TEST(Release16, TheColumnStepsSendTheirStatementsAsTheyStand) {
         ASSERT_GE(sent.size(), statements.size()) << step;
         EXPECT_EQ(Texts(sent.end() - static_cast<std::ptrdiff_t>(statements.size()), sent.end()), statements) << step;
     }
+}
+
+TEST(Release16, TheOwnerOfTheFileOwnsWhatTheStepsCreateAndReplaceButNotTheEvent) {
+    std::map<std::string, int> kinds;
+    for (const Step& step : std::span(AllSteps()).first(47)) {
+        Scripted scripted("0.0", "Books");
+        EXPECT_TRUE(scripted.Run(step.id).Succeeded()) << step.id;
+        for (const std::string& text : scripted.Sent()) {
+            SCOPED_TRACE(step.id + ": " + text.substr(0, 60));
+            for (const char* verb : {"create table ", "create procedure ", "alter procedure "}) {
+                if (text.starts_with(verb)) {
+                    EXPECT_EQ(text.substr(std::strlen(verb), 6), "Books.");
+                    ++kinds[verb];
+                }
+            }
+            if (text.starts_with("grant ") && !text.starts_with("grant DBA")) {
+                EXPECT_THAT(text, testing::AnyOf(EndsWith(" to ZVUserGroup"), EndsWith(" TO ZVUserGroup"),
+                                                 EndsWith(" to ZVAdminGroup")));
+            }
+            if (text.starts_with("alter event ")) {
+                EXPECT_THAT(text, testing::StartsWith("alter event HandleDisconnectionEvent\nmodify handler\n"));
+            }
+            EXPECT_EQ(text.find("ZVAdminGroup."), std::string::npos);
+        }
+    }
+    // 0.1 creates four tables, 0.3, 0.4, 0.10 and 0.12 one each; 0.5 and 9.7 create procedures.
+    EXPECT_EQ(kinds["create table "], 8);
+    EXPECT_EQ(kinds["create procedure "], 2);
+    EXPECT_EQ(kinds["alter procedure "], 30);
 }
 
 TEST(Release16, EveryStepCanRunAgainAtOnce) {
