@@ -4,12 +4,16 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <map>
+
 namespace Testing {
 namespace {
 
 using StandIn::CallKind;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
 
 Interceptor Failing(CallKind kind, int code) {
@@ -53,6 +57,98 @@ TEST(Release16, OnlyTheLastStepsRollBack) {
             rollingBack.push_back(step.id);
     }
     EXPECT_THAT(rollingBack, ElementsAre("8.0", "8.1", "8.2", "9.0", "9.2", "9.3", "9.4", "9.6", "9.7"));
+}
+
+// The last statements that the steps send to a file without rows, leaving out the checks for the work of an earlier
+// attempt and the commits.
+TEST(Release16, TheColumnStepsSendTheirStatementsAsTheyStand) {
+    const std::pair<const char*, Texts> cases[] = {
+        {"0.3",
+         {"alter table abmc_customer_refund_header add is_paid_bool bit NOT NULL",
+          "alter table abmc_customer_user add ship_to_abm_id varchar(17)"}},
+        {"0.5", {"alter table abmc_audit_lineitem add is_groupend_row_bool bit NOT NULL"}},
+        {"0.11",
+         {"alter table abmc_audit_lineitem\n add is_audit_trail_data_bool bit not null",
+          "alter table abmc_audit_lineitem\n add is_closing_date_exception_bool bit not null"}},
+        {"0.13", {"alter table abmc_ship_to add name varchar(21)"}},
+        {"0.14", {"alter table abmc_audit_header add trans_num integer"}},
+        {"0.18",
+         {
+             "alter table abmc_contacts alter email varchar(1024)",
+             "alter table abmc_contacts alter emailCC varchar(1024)",
+         }},
+        {"0.19", {"drop table I_TIMEACT"}},
+        {"0.20",
+         {"update abmc_customer_user set root_id = customer_id",
+          "alter table abmc_customer_user alter root_id integer not null"}},
+        {"1.1",
+         {
+             "alter table es_paycheck_header add email varchar(1024)",
+             "alter table es_paycheck_header add emailDate date",
+         }},
+        {"1.3", {"alter table es_paycheck_header rename emailDate to email_date"}},
+        {"2.0", {"alter table abmc_audit_header alter doc_num varchar(26)"}},
+        {"3.1", {"alter table abmc_audit_header\n drop foreign key fk_transaction_id_revision_num_target_id"}},
+        {"8.1",
+         {"alter table abmc_time_activity add is_imported_not_accepted_bool bit null default 0",
+          "alter table abmc_time_activity alter is_imported_not_accepted_bool bit not null default 0"}},
+        {"8.2",
+         {"alter table es_paycheck_lineitem add oxw_state_type smallint default 0",
+          "alter table es_paycheck_lineitem add attributes_id integer"}},
+        {"0.15",
+         {"alter table abmc_online_banking_record rename abmc_online_banking_txn",
+          "alter table abmc_online_banking_txn rename tx_id to txn_id",
+          "alter table abmc_online_banking_txn alter txn_id integer not null",
+          "alter table abmc_online_banking_txn alter post_date DATE not null",
+          "alter table abmc_online_banking_txn alter amount_amt numeric(20,5) not null",
+          "alter table abmc_online_banking_txn add account_id integer not null",
+          "alter table abmc_online_banking_txn drop primary key",
+          "alter table abmc_online_banking_txn add primary key (txn_id)",
+          "lock table abmc_online_banking_txn in exclusive mode",
+          "create index idx_abmc_online_banking_txn_account_id_post_date\n on abmc_online_banking_txn (account_id, post_date)"}},
+        {"1.4",
+         {"lock table abmc_online_banking_txn in exclusive mode",
+          "create index idx_abmc_online_banking_txn_matched_state_type\n on abmc_online_banking_txn (matched_state_type)"}},
+    };
+    for (const auto& [step, statements] : cases) {
+        Scripted scripted;
+        EXPECT_TRUE(scripted.Run(step).Succeeded()) << step;
+        Texts sent = scripted.Sent();
+        std::erase_if(sent, [](const std::string& text) {
+            return text.starts_with("select count(*)") || text.starts_with("select sysinfo_value") || text == "COMMIT";
+        });
+        ASSERT_GE(sent.size(), statements.size()) << step;
+        EXPECT_EQ(Texts(sent.end() - static_cast<std::ptrdiff_t>(statements.size()), sent.end()), statements) << step;
+    }
+}
+
+TEST(Release16, TheOwnerOfTheFileOwnsWhatTheStepsCreateAndReplaceButNotTheEvent) {
+    std::map<std::string, int> kinds;
+    for (const Step& step : std::span(AllSteps()).first(47)) {
+        Scripted scripted("0.0", "Books");
+        EXPECT_TRUE(scripted.Run(step.id).Succeeded()) << step.id;
+        for (const std::string& text : scripted.Sent()) {
+            SCOPED_TRACE(step.id + ": " + text.substr(0, 60));
+            for (const char* verb : {"create table ", "create procedure ", "alter procedure "}) {
+                if (text.starts_with(verb)) {
+                    EXPECT_EQ(text.substr(std::strlen(verb), 6), "Books.");
+                    ++kinds[verb];
+                }
+            }
+            if (text.starts_with("grant ") && !text.starts_with("grant DBA")) {
+                EXPECT_THAT(text, testing::AnyOf(EndsWith(" to ZVUserGroup"), EndsWith(" TO ZVUserGroup"),
+                                                 EndsWith(" to ZVAdminGroup")));
+            }
+            if (text.starts_with("alter event ")) {
+                EXPECT_THAT(text, testing::StartsWith("alter event HandleDisconnectionEvent\nmodify handler\n"));
+            }
+            EXPECT_EQ(text.find("ZVAdminGroup."), std::string::npos);
+        }
+    }
+    // 0.1 creates four tables, 0.3, 0.4, 0.10 and 0.12 one each; 0.5 and 9.7 create procedures.
+    EXPECT_EQ(kinds["create table "], 8);
+    EXPECT_EQ(kinds["create procedure "], 2);
+    EXPECT_EQ(kinds["alter procedure "], 30);
 }
 
 TEST(Release16, EveryStepCanRunAgainAtOnce) {

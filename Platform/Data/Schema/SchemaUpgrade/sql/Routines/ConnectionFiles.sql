@@ -2,16 +2,21 @@
 {% from 'Macros/routines.sql' import crlf %}
 {% from 'Routines/ConnectionName.sql' import read_parameter %}
 
-{% macro declare_server_properties() %}
+{# `guid`: whether the files name the database. #}
+{% macro declare_server_properties(guid=true) %}
 DECLARE fileName           VARCHAR(512);
+{% if guid %}
 DECLARE fileConnectionGuid VARCHAR(1024);
+{% endif %}
 DECLARE engineName         VARCHAR(512);
 DECLARE isNetworkServer    VARCHAR(4);
 {%- endmacro %}
 
-{% macro read_server_properties() %}
+{% macro read_server_properties(guid=true) %}
 SET fileName = db_property('File');
+{% if guid %}
 SET fileConnectionGuid = db_property('Name');
+{% endif %}
 SET engineName = property('Name');
 SET isNetworkServer = property('IsNetworkServer');
 {%- endmacro %}

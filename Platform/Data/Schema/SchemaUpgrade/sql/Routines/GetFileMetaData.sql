@@ -169,7 +169,10 @@ BEGIN
      ORDER BY admin_keytype DESC;
     {% endif %}
     {% endfor %}
-    {% if version < (21, 2) %}
+    {% if version < (0, 9) %}
+    SELECT {{ line('Name', 'admin_name') }} INTO dbAdminName FROM ABMC_TSAFE;
+    SELECT {{ line('Key', 'admin_key') }} INTO dbAdminKey
+    {% elif version < (21, 2) %}
     SELECT {{ line('Name', 'admin_name') }},
            {{ line('Key', 'admin_key') }}
       INTO dbAdminName, dbAdminKey
@@ -183,7 +186,12 @@ BEGIN
     FOR l1 AS c1 CURSOR FOR
         {{ listed_users(version) | trim | indent(8) }}
     DO
+        {% if version < (0, 9) %}
+        SET userList = STRING(userList, userName);
+        SET userList = STRING(userList, CHAR(59));
+        {% else %}
         SET userList = STRING(userList, userName, CHAR(59));
+        {% endif %}
     END FOR;
 
     SET outPutString = STRING(

@@ -201,6 +201,8 @@ CALL ReleaseDBSemaphore(msgPre);
 {% set writes_nd_file = (0, 6) <= version < (37, 3) %}
 {% set number = 'connection_number' if version < (0, 9) else 'connNum' %}
 {% set of_connection = ', connection_number' if version < (0, 9) else '' %}
+{% set properties = ['name', 'appinfo', 'userid'] if version < (0, 6) else ['Name', 'Appinfo', 'Userid'] %}
+{% set names_database = version >= (1, 6) %}
 BEGIN
     DECLARE {{ '%-18s' % number }} INT;
     DECLARE connName           CHAR(4096);
@@ -227,7 +229,7 @@ BEGIN
     {% if writes_nd_file %}
     DECLARE portValue          VARCHAR(10);
     DECLARE serverIPAddress    CHAR(64);
-    {{ declare_server_properties() | indent(4) }}
+    {{ declare_server_properties(names_database) | indent(4) }}
     DECLARE yesTag             VARCHAR(4);
     DECLARE ndFileName         VARCHAR(512);
     DECLARE outPutStr          VARCHAR({{ 1024 if version < (5, 0) else 4096 }});
@@ -260,12 +262,12 @@ BEGIN
     logLockData = call LogLockDataFlag();
 
     SET {{ number }} = connection_property('Number');
-    SET connName = connection_property('Name'{{ of_connection }});
-    SET appInfo = connection_property('Appinfo'{{ of_connection }});
-    SET thisUser = connection_property('Userid'{{ of_connection }});
+    SET connName = connection_property('{{ properties[0] }}'{{ of_connection }});
+    SET appInfo = connection_property('{{ properties[1] }}'{{ of_connection }});
+    SET thisUser = connection_property('{{ properties[2] }}'{{ of_connection }});
     SET connNameLen = LENGTH(connName);
     {% if writes_nd_file %}
-    {{ read_server_properties() | indent(4) }}
+    {{ read_server_properties(names_database) | indent(4) }}
     SET yesTag = 'YES';
     SET portValue = {{ default_port(version) }};
     {% if version < (1, 6) %}

@@ -35,11 +35,12 @@ void AddAndTighten(LegacyStep& step, const char* table, Names columns, const cha
     }
 }
 
-void AddRequiredFlag(LegacyStep& step, const char* table, const char* column, const char* fill, Rule rule) {
+void AddRequiredFlag(LegacyStep& step, const char* addition, const char* table, const char* column, const char* fill,
+                     Rule rule) {
     if (HasRows(step, table))
         AddAndFill(step, table, column, "bit", fill, rule);
     else
-        step.Send(Util::Concat("alter table ", table, " add ", column, " bit not null").c_str(), rule);
+        step.Send(addition, rule);
 }
 
 void AddForeignKey(LegacyStep& step, const ForeignKey& key) {

@@ -27,9 +27,10 @@ enum class Keywords { Lower, Upper };
 void AddColumns(LegacyStep& step, const char* table, Names columns, const char* definition);
 // Adds each column as nullable with the default 0, then makes it NOT NULL.
 void AddAndTighten(LegacyStep& step, const char* table, Names columns, const char* type, Keywords keywords);
-// Adds a NOT NULL bit without a default. Rows that the table already has get the value of the expression `fill`.
-void AddRequiredFlag(LegacyStep& step, const char* table, const char* column, const char* fill = "0",
-                     Rule rule = Skip(kAlreadyExists));
+// Adds a NOT NULL bit without a default: to an empty table by the statement `addition`, to a table with rows as a
+// nullable column whose rows get the value of the expression `fill` before it is tightened.
+void AddRequiredFlag(LegacyStep& step, const char* addition, const char* table, const char* column,
+                     const char* fill = "0", Rule rule = Skip(kAlreadyExists));
 void AddForeignKey(LegacyStep& step, const ForeignKey& key);
 
 // Sent by the step itself, as built texts.

@@ -332,7 +332,8 @@ DEFINE_LEGACY_STEP(ToThird160) {
         SkipGroups(step, kGroupsOfRebuild);
     else
         RebuildAuditLines(step, interrupted, created);
-    AddRequiredFlag(step, "abmc_customer_refund_header", "is_paid_bool", "0", Skip(kAlreadyExists).WithNullCheck());
+    AddRequiredFlag(step, "alter table abmc_customer_refund_header add is_paid_bool bit NOT NULL",
+                    "abmc_customer_refund_header", "is_paid_bool", "0", Skip(kAlreadyExists).WithNullCheck());
     step.Send("alter table abmc_customer_user add ship_to_abm_id varchar(17)", Skip(kAlreadyExists));
     return step.Finish();
 }

@@ -57,7 +57,8 @@ DEFINE_LEGACY_STEP(ToFifth160) {
     LegacyStep step(transaction, progress, "160.0.5", kRelease16);
     step.LookUpOwner();
     CreateProcedure(step, "LedgerfoldValidate", Sql::kLedgerfoldValidate_0_5);
-    AddRequiredFlag(step, "abmc_audit_lineitem", "is_groupend_row_bool");
+    AddRequiredFlag(step, "alter table abmc_audit_lineitem add is_groupend_row_bool bit NOT NULL",
+                    "abmc_audit_lineitem", "is_groupend_row_bool");
     return step.Finish();
 }
 

@@ -69,7 +69,8 @@ DEFINE_LEGACY_STEP(ToEleventh160) {
                                                     " from abmc_audit_header h"
                                                     " where h.transaction_id = abmc_audit_lineitem.transaction_id"
                                                     " and h.revision_num = abmc_audit_lineitem.revision_num), 0)");
-        AddRequiredFlag(step, "abmc_audit_lineitem", flag, ofHeader.c_str());
+        const Util::TString addition = Util::Concat("alter table abmc_audit_lineitem\n add ", flag, " bit not null");
+        AddRequiredFlag(step, addition.c_str(), "abmc_audit_lineitem", flag, ofHeader.c_str());
     }
     return step.Finish();
 }
