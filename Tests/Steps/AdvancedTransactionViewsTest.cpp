@@ -207,6 +207,13 @@ TEST_F(AdvancedViews, TheLedgerAgreesWithTheTrialBalance) {
         {"v_GeneralLedgerPayLine WHERE AccountListID = 21", "TxnID, TViewTypeName, ClassListID, Amount",
          {"24|PAYCHECK|2|600", "26|NONE|NULL|12"}},
     });
+    // Each account's ledger adds up to the balance that the file keeps for it.
+    EXPECT_THAT(company.Rows("SELECT n.account_id FROM abmc_account_internal AS n FULL OUTER JOIN"
+                             " (SELECT AccountListID, " + kSignedTotal + " AS total"
+                             " FROM ZVAdvancedReportGroup.v_GeneralLedgerLine GROUP BY AccountListID) AS g"
+                             " ON g.AccountListID = n.account_id"
+                             " WHERE ISNULL(g.total, 0) <> ISNULL(n.ending_balance_amt, 0)"),
+                ::testing::IsEmpty());
 }
 
 TEST_F(AdvancedViews, TheLedgerHasEveryPostingOnce) {

@@ -129,6 +129,17 @@ TEST(ProfitAndLoss, AgreesWithTheSampleBooks) {
                             "-270|120|2005-02-26", "NULL|NULL|2005-02-28"));
 }
 
+TEST(ProfitAndLoss, AYearThatHoldsAllTheBooksGivesTheStoredBalances) {
+    Company company = Company::Upgraded();
+    // The sample's postings run from December 2004 to March 2005.
+    const std::string balances = "SELECT SUM(IF a.type IN (10, 13) THEN n.ending_balance_amt ENDIF),"
+                                 " SUM(IF a.type IN (11, 12, 14) THEN n.ending_balance_amt ENDIF), NULL"
+                                 " FROM abmc_account_user AS a JOIN abmc_account_internal AS n"
+                                 " ON n.account_id = a.account_id";
+    EXPECT_THAT(Figures(company, balances), ElementsAre("-991|2402|NULL"));
+    EXPECT_EQ(Call(company, "PnLInsightsSP('This Fiscal Year', '2005-04-10', 12)").at(0), "-991|2402|NULL");
+}
+
 TEST(ProfitAndLoss, ReadsEveryKindOfLineUnlessItIsUnpostedOrMemorized) {
     Company company = Company::Upgraded();
     const Texts lines = company.Rows(
