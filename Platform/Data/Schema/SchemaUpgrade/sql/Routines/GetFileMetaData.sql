@@ -1,5 +1,5 @@
 {# GetFileMetaData, the login procedure of metadata_user: it writes the metadata file beside the company file and then
-   refuses the connection. #}
+   refuses the connection. The host takes the administrator's keys from that file, so they are written as stored. #}
 {% from 'Macros/routines.sql' import crlf, escaped, log_exception, named_versions, unload_by_statement %}
 
 {# The lines of the file in their order: variable, its width, first version, label, and where the value comes from. #}
