@@ -166,6 +166,35 @@ TEST(SingleSchema, AnotherCountrysFileKeepsItsValues) {
     EXPECT_EQ(company.Value("SELECT vendor_id, t4a_other_income_amt FROM abmc_vendor_eoy_form"), "5|12.50000");
 }
 
+TEST(SingleSchema, AnotherCountrysFileIsUpgradedToTheEndWithItsValues) {
+    // A Canadian file of release 22.0 holds the country's columns and tables before the single schema.
+    Company company = Company::At("63.0");
+    company.Execute(R"(
+        UPDATE cf_sysinfo SET sysinfo_value = '3' WHERE sysinfo_name = 'locale';
+        UPDATE cf_sysinfo SET sysinfo_value = '812' WHERE sysinfo_name = 'system_trace_number';
+        UPDATE es_employee SET social_insurance_number = '000 000 008';
+        UPDATE es_paycheck_header SET gross_pay = 600;
+        UPDATE abmc_vendor_user SET is_T5018_vendor_bool = 1, business_number = '123456789RT0001';
+        INSERT INTO abmc_vendor_eoy_form (vendor_id, tax_year, t4a_other_income_amt) VALUES (5, 2004, 12.5);)");
+    company.Stamp(MakeSchemaVersion(61, 0));
+
+    const Outcome outcome = company.Upgrade();
+
+    EXPECT_TRUE(outcome.status.Succeeded());
+    Texts errors = outcome.Errors();
+    EXPECT_EQ(std::erase_if(errors, [](const std::string& error) { return error.starts_with("63.0 answered -110 "); }),
+              84u + 213u + 12u + 5u)
+        << "columns, tables and keys that the file has";
+    EXPECT_THAT(errors, ElementsAre(testing::StartsWith("63.0 answered -111 "))) << "the unique tax year";
+    EXPECT_THAT(company.Rows(kCountrySettings), ElementsAre("3", "812"));
+    EXPECT_EQ(company.Value("SELECT DISTINCT social_insurance_number FROM es_employee"), "000 000 008");
+    EXPECT_EQ(company.Value("SELECT DISTINCT gross_pay FROM es_paycheck_header"), "600.00000");
+    EXPECT_EQ(company.Value("SELECT DISTINCT is_T5018_vendor_bool, business_number FROM abmc_vendor_user"),
+              "1|123456789RT0001");
+    EXPECT_EQ(company.Value("SELECT vendor_id, tax_year, t4a_other_income_amt, company_id FROM abmc_vendor_eoy_form"),
+              "5|2004|12.50000|0");
+}
+
 TEST(TypeChanges, KeepStoredValuesAndAdmitNewOnes) {
     struct Case {
         std::string step, table, column, stored, converted, admitted;
