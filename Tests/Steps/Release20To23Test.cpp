@@ -268,6 +268,38 @@ TEST(YearToDateAmounts, KeepTheirRowsWhenTheEmployeeBecomesOptional) {
     EXPECT_EQ(company.Value("SELECT amount_amt FROM es_payroll_ytd"), "600.00000");
 }
 
+TEST(Keys, AreTestedAtTheStatementOrAtCommitAsTheirStepsSay) {
+    constexpr int kParentMissing = -194;
+    struct Case {
+        const char* step;
+        std::string write;
+        bool atCommit;
+    };
+    const Case cases[] = {
+        {"63.7", "INSERT INTO abmc_bill_line_sn (target_id) VALUES (999999)", false},
+        {"63.7", "INSERT INTO abmc_bill_line_sn (target_id, sn_id) VALUES (41, 999999)", true},
+        {"63.4", "INSERT INTO abmc_fifo_lot (item_id, sequence_number, quantity, unit_cost) VALUES (999999, 1, 1, 1)",
+         true},
+        {"65.14",
+         "INSERT INTO lm_field_info (field_info_id, field_value, channel_category_id, lead_id) "
+         "VALUES (1, 'x', 1, 999999)",
+         true},
+        {"75.15",
+         "INSERT INTO abmc_vendor_tax (tax_year, vendor_id, category_id, amount, db_modified_tms, "
+         "db_created_tms) VALUES (2013, 999999, 1, 5, NOW(), NOW())",
+         false},
+    };
+    Company upgraded = Company::At("78.16");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.write);
+        Company company = upgraded.Copy();
+        EXPECT_EQ(company.Code(c.write), c.atCommit ? 0 : kParentMissing) << c.step;
+        if (c.atCommit) {
+            EXPECT_TRUE(company.Connection().Commit().Failed()) << c.step;
+        }
+    }
+}
+
 Texts Schema(Company& company) {
     Texts schema;
     for (const char* query : {"SELECT tname, colno, cname, coltype, length, nulls, default_value FROM SYS.SYSCOLUMNS",
