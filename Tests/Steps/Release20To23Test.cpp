@@ -166,6 +166,35 @@ TEST(SingleSchema, AnotherCountrysFileKeepsItsValues) {
     EXPECT_EQ(company.Value("SELECT vendor_id, t4a_other_income_amt FROM abmc_vendor_eoy_form"), "5|12.50000");
 }
 
+TEST(SingleSchema, AnotherCountrysFileIsUpgradedToTheEndWithItsValues) {
+    // A Canadian file of release 22.0 holds the country's columns and tables before the single schema.
+    Company company = Company::At("63.0");
+    company.Execute(R"(
+        UPDATE cf_sysinfo SET sysinfo_value = '3' WHERE sysinfo_name = 'locale';
+        UPDATE cf_sysinfo SET sysinfo_value = '812' WHERE sysinfo_name = 'system_trace_number';
+        UPDATE es_employee SET social_insurance_number = '000 000 008';
+        UPDATE es_paycheck_header SET gross_pay = 600;
+        UPDATE abmc_vendor_user SET is_T5018_vendor_bool = 1, business_number = '123456789RT0001';
+        INSERT INTO abmc_vendor_eoy_form (vendor_id, tax_year, t4a_other_income_amt) VALUES (5, 2004, 12.5);)");
+    company.Stamp(MakeSchemaVersion(61, 0));
+
+    const Outcome outcome = company.Upgrade();
+
+    EXPECT_TRUE(outcome.status.Succeeded());
+    Texts errors = outcome.Errors();
+    EXPECT_EQ(std::erase_if(errors, [](const std::string& error) { return error.starts_with("63.0 answered -110 "); }),
+              84u + 213u + 12u + 5u)
+        << "columns, tables and keys that the file has";
+    EXPECT_THAT(errors, ElementsAre(testing::StartsWith("63.0 answered -111 "))) << "the unique tax year";
+    EXPECT_THAT(company.Rows(kCountrySettings), ElementsAre("3", "812"));
+    EXPECT_EQ(company.Value("SELECT DISTINCT social_insurance_number FROM es_employee"), "000 000 008");
+    EXPECT_EQ(company.Value("SELECT DISTINCT gross_pay FROM es_paycheck_header"), "600.00000");
+    EXPECT_EQ(company.Value("SELECT DISTINCT is_T5018_vendor_bool, business_number FROM abmc_vendor_user"),
+              "1|123456789RT0001");
+    EXPECT_EQ(company.Value("SELECT vendor_id, tax_year, t4a_other_income_amt, company_id FROM abmc_vendor_eoy_form"),
+              "5|2004|12.50000|0");
+}
+
 TEST(TypeChanges, KeepStoredValuesAndAdmitNewOnes) {
     struct Case {
         std::string step, table, column, stored, converted, admitted;
@@ -237,6 +266,38 @@ TEST(YearToDateAmounts, KeepTheirRowsWhenTheEmployeeBecomesOptional) {
 
     company.Execute("UPDATE es_payroll_ytd SET employee_id = NULL; COMMIT;");
     EXPECT_EQ(company.Value("SELECT amount_amt FROM es_payroll_ytd"), "600.00000");
+}
+
+TEST(Keys, AreTestedAtTheStatementOrAtCommitAsTheirStepsSay) {
+    constexpr int kParentMissing = -194;
+    struct Case {
+        const char* step;
+        std::string write;
+        bool atCommit;
+    };
+    const Case cases[] = {
+        {"63.7", "INSERT INTO abmc_bill_line_sn (target_id) VALUES (999999)", false},
+        {"63.7", "INSERT INTO abmc_bill_line_sn (target_id, sn_id) VALUES (41, 999999)", true},
+        {"63.4", "INSERT INTO abmc_fifo_lot (item_id, sequence_number, quantity, unit_cost) VALUES (999999, 1, 1, 1)",
+         true},
+        {"65.14",
+         "INSERT INTO lm_field_info (field_info_id, field_value, channel_category_id, lead_id) "
+         "VALUES (1, 'x', 1, 999999)",
+         true},
+        {"75.15",
+         "INSERT INTO abmc_vendor_tax (tax_year, vendor_id, category_id, amount, db_modified_tms, "
+         "db_created_tms) VALUES (2013, 999999, 1, 5, NOW(), NOW())",
+         false},
+    };
+    Company upgraded = Company::At("78.16");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.write);
+        Company company = upgraded.Copy();
+        EXPECT_EQ(company.Code(c.write), c.atCommit ? 0 : kParentMissing) << c.step;
+        if (c.atCommit) {
+            EXPECT_TRUE(company.Connection().Commit().Failed()) << c.step;
+        }
+    }
 }
 
 Texts Schema(Company& company) {

@@ -83,6 +83,13 @@ TEST(Release24, RenamedColumnsKeepTheirValues) {
     EXPECT_EQ(company.Value("SELECT sales_rep_id FROM abmc_bill_lineitem WHERE target_id = 41"), "1");
     EXPECT_THAT(company.Rows("SELECT name_id, doc_num, LENGTH(doc_num) FROM abmc_sent_email ORDER BY sent_email_id"),
                 ElementsAre("3|12345|5", "NULL|NULL|NULL"));
+
+    // A second attempt does not bring back the old name of the sales rep.
+    RunCleanly(company, {"82.5"});
+    EXPECT_THAT(company.Run("86.11").Codes(), ElementsAre(-143, 0, -143, 0, -143, 0)) << "renamed already";
+    EXPECT_EQ(company.Value("SELECT sales_rep_id FROM abmc_bill_lineitem WHERE target_id = 41"), "1");
+    EXPECT_THAT(company.Rows("SELECT tname FROM SYS.SYSCOLUMNS WHERE cname IN ('salesrep_id', 'jobtype_id')"),
+                IsEmpty());
 }
 
 TEST(Release24, TheRespeltEmployeeColumnSurvivesAnAttemptThatStoppedHalfWay) {
