@@ -43,6 +43,27 @@ TEST_F(AdvancedViews, TheGrantLoopQuotesNamesAndStopsAtTheFirstRefusal) {
                     R"(TO ZVAdvancedReportGroup FROM ZVAdminGroup;\(42501\)\.)")));
 }
 
+// A name from the file that closes the quoted name must not pass its view to another grantee.
+TEST_F(AdvancedViews, AQuoteInAViewsNameCannotRedirectTheGrantLoop) {
+    const std::string planted = R"(ZVAdvancedReportGroup."v_Mine"" TO intruder FROM ZVAdminGroup; --")";
+    company.Execute("CREATE VIEW ZVAdvancedReportGroup.v_Mine AS SELECT 1 AS one");
+    company.Execute("CREATE VIEW " + planted + " AS SELECT 2 AS two");
+    company.Execute(R"(
+        GRANT CONNECT TO analyst IDENTIFIED BY secret;
+        GRANT MEMBERSHIP IN GROUP ZVAdvancedReportGroup TO analyst;
+        SET OPTION analyst.login_procedure = '';
+        GRANT CONNECT TO intruder IDENTIFIED BY secret;
+        SET OPTION intruder.login_procedure = '')");
+    company.Run("cleanup");
+    const Outcome outcome = company.Run("create");
+    EXPECT_EQ(outcome.statements.at(915).code, 0);
+
+    StandIn::Sql::Connection analyst = company.Database().LogIn("analyst", "secret");
+    EXPECT_EQ(analyst.Execute("SELECT two FROM " + planted).code, 0);
+    StandIn::Sql::Connection intruder = company.Database().LogIn("intruder", "secret");
+    EXPECT_EQ(intruder.Execute("SELECT one FROM ZVAdvancedReportGroup.v_Mine").code, -121);
+}
+
 // clang-format off
 TEST_F(AdvancedViews, PathsAndBalancesReachFiveLevels) {
     // Accounts 1 to 6 become one branch.

@@ -1,4 +1,5 @@
 {# Statements 33 to 49: backups, the metadata file, and the clean-ups of duplicate list entries. #}
+{% from 'Macros/grants.sql' import grant_execute %}
 {% from 'Macros/routines.sql' import log_exception %}
 {% from 'Routines/CreateDBBackup.sql' import create_db_backup %}
 {% from 'Routines/GetFileMetaData.sql' import get_file_metadata %}
@@ -46,8 +47,7 @@ EXCEPTION
         RESIGNAL;
 END
 go
-GRANT EXECUTE ON ZVAdminGroup.{{ procedure }} TO ZVUserGroup;
-go
+{{ grant_execute(procedure, 'ZVUserGroup') }}
 {% endmacro %}
 
 CREATE OR REPLACE FUNCTION ZVAdminGroup.GetInt(b BINARY(4))
@@ -61,10 +61,7 @@ BEGIN
          + (MOD(ASCII(BYTE_SUBSTR(b, 4, 1)) + 128, 256) - 128) * 16777216;
 END
 go
-GRANT EXECUTE ON ZVAdminGroup.GetInt TO ZVUserGroup;
-go
-GRANT EXECUTE ON ZVAdminGroup.GetInt TO ZVReportGroup;
-go
+{{ grant_execute('GetInt', 'ZVUserGroup', 'ZVReportGroup') }}
 
 CREATE OR REPLACE FUNCTION ZVAdminGroup.UpdateAutobackupStatus(actionType VARCHAR(11), eventType VARCHAR(10), statusType BIT)
 RETURNS INTEGER
@@ -94,10 +91,7 @@ BEGIN
     RETURN 1;
 END
 go
-GRANT EXECUTE ON ZVAdminGroup.UpdateAutobackupStatus TO ZVUserGroup;
-go
-GRANT EXECUTE ON ZVAdminGroup.UpdateAutobackupStatus TO archive_login;
-go
+{{ grant_execute('UpdateAutobackupStatus', 'ZVUserGroup', 'archive_login') }}
 
 {{ fold_duplicates('DeleteDuplicateCustomerMessage', 'abmc_customer_message', 'customer_message_id', 'cust_message',
                    ['credit_memo', 'estimate', 'sales_order', 'invoice', 'sales_receipt']) }}
@@ -153,8 +147,7 @@ BEGIN
     RETURN 0;
 END
 go
-GRANT EXECUTE ON ZVAdminGroup.LaunchAutoBackup TO ZVUserGroup;
-go
+{{ grant_execute('LaunchAutoBackup', 'ZVUserGroup') }}
 ALTER FUNCTION ZVAdminGroup.LaunchAutoBackup SET HIDDEN;
 go
 
@@ -162,5 +155,4 @@ go
 CREATE OR REPLACE PROCEDURE ZVAdminGroup.GetFileMetaData()
 {{ get_file_metadata((146, 25)) }}
 go
-GRANT EXECUTE ON ZVAdminGroup.GetFileMetaData TO metadata_user;
-go
+{{ grant_execute('GetFileMetaData', 'metadata_user') }}

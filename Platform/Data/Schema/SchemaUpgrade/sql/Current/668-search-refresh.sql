@@ -1,4 +1,5 @@
 {# Keeping the search data fresh: an hourly event, the refresh itself, and handing it to a client. #}
+{% from 'Macros/grants.sql' import grant_execute %}
 {% set lock_row = "lock_key = 'ZVSearch Refresh' AND lock_recval = 0" %}
 {% set columns = 'entity_type, entity_id, transaction_date, amount_amt, search_data' %}
 {% set report_error %}
@@ -107,8 +108,7 @@ BEGIN
 END
 go
 
-GRANT EXECUTE ON ZVAdminGroup.RefreshSearchIndexDataProc TO ZVUserGroup;
-go
+{{ grant_execute('RefreshSearchIndexDataProc', 'ZVUserGroup') }}
 
 CREATE OR REPLACE PROCEDURE ZVAdminGroup.LaunchSearchIndexer()
 BEGIN
@@ -124,8 +124,7 @@ BEGIN
 END
 go
 
-GRANT EXECUTE ON ZVAdminGroup.LaunchSearchIndexer TO ZVUserGroup;
-go
+{{ grant_execute('LaunchSearchIndexer', 'ZVUserGroup') }}
 
 ALTER PROCEDURE ZVAdminGroup.LaunchSearchIndexer SET HIDDEN;
 go

@@ -1,6 +1,7 @@
 {# Statements 916 to 927: the rights of ZVAdvancedReportGroup. The first covers all its views, so it follows them. #}
 {% from 'Macros/Advanced/columns.sql' import grant_select %}
 {% from 'Macros/grants.sql' import grant_execute %}
+{% from 'Macros/routines.sql' import quoted %}
 
 BEGIN
     DECLARE execStr CHAR(256);
@@ -12,8 +13,8 @@ BEGIN
          WHERE u.user_name = 'ZVAdvancedReportGroup'
            FOR READ ONLY
     DO
-        SET execStr = 'GRANT SELECT ON ZVAdvancedReportGroup."' || objectName
-                      || '" TO ZVAdvancedReportGroup FROM ZVAdminGroup;';
+        SET execStr = 'GRANT SELECT ON ZVAdvancedReportGroup.' || {{ quoted('objectName') }}
+                      || ' TO ZVAdvancedReportGroup FROM ZVAdminGroup;';
         EXECUTE IMMEDIATE execStr;
     END FOR;
 EXCEPTION
