@@ -249,6 +249,25 @@ TEST_F(AdvancedViews, PriceRuleConditionsListAllTheirValues) {
     });
 }
 
+TEST_F(AdvancedViews, ACustomFieldConditionNamesTheFieldByItsRank) {
+    const std::string ours = "'{086E176F-79E4-4900-A1E3-9FEC8812518A}'";
+    Add("abmc_custom_field_type",
+        {"custom_field_position", "custom_field_name", "is_for_customer_bool", "is_for_item_bool", "owner_guid"},
+        {{"7", "'Zone'", "1", "0", ours}, {"2", "'Area'", "1", "0", ours}});
+    Add("abmc_price_rule", {"price_rule_id", "name", "price_rule_type"}, {{"1", "'Spring'", "3"}});
+    Add("abmc_price_rule_scope",
+        {"price_rule_id", "price_rule_scope_id", "entity_type_id", "column_id", "operator_id", "value"},
+        {{"1", "1", "98", "0", "1", "'North'"}, {"1", "2", "98", "1", "1", "'South'"},
+         {"1", "3", "98", "2", "1", "'East'"}});
+
+    EXPECT_THAT(company.Rows("SELECT PriceRuleConditionID, \"column\" FROM ZVAdminGroup.v_PriceRuleScope"),
+                ::testing::UnorderedElementsAre("1|Area", "2|Zone", "3|NULL"));
+    Expect({
+        {"v_PriceRuleCondition", "PriceRuleConditionListID, \"Column\", Operator, \"Value\"",
+         {"1|Area|EQ|North", "2|Zone|EQ|South", "3|Name|EQ|East"}},
+    });
+}
+
 TEST_F(AdvancedViews, ItemPricesAreShownByTheTypeOfTheirRule) {
     Add("abmc_price_rule", {"price_rule_id", "name", "price_rule_type"},
         {{"1", "'Spring'", "3"}, {"2", "'Bulk'", "4"}});

@@ -63,6 +63,8 @@ TEST_F(AdvancedViews, LinesAreNumberedAlongTheirChain) {
          {"City bike, built in our workshop|1|400|400|200|NULL|NULL", "Full tune-up|1|NULL|NULL|NULL|1|110"}},
         {"v_CreditMemoLine", "TxnLineID, Quantity, Amount", {"171|1|75"}},
         {"v_EstimateLine", "TxnLineID, Quantity, Amount, EstimateAmount", {"71|2|800|800"}},
+        // Two bikes ordered, one of them still to be invoiced.
+        {"v_SalesOrderLine", "TxnLineID, Quantity, Invoiced, OpenQuantity", {"81|2|1|1"}},
         {"v_PurchaseOrderLine", "TxnLineID, Quantity, ReceivedQuantity", {"31|10|10", "32|6|5"}},
         {"v_BuildAssemblyLine", "ItemListID, QuantityNeeded, QuantityOnHand, Amount", {"3|2|2|240", "2|4|3|160"}},
         {"v_JournalEntryLine WHERE TxnID = 1", "TransactionLineOrder, TxnLineType, Amount",

@@ -66,7 +66,8 @@
     InventorySiteLocationListID
     SerialOrLotNumbersList
     SalesTaxCodeListID
-    {{ amount(in_unit('-(%s + l.open_qnty)' % quantity(sales=true))) }} AS Invoiced
+    {# Both quantities are stored negative: what is invoiced is what was ordered less what is still open. #}
+    {{ amount(in_unit('-(%s - l.open_qnty)' % quantity(sales=true))) }} AS Invoiced
     IsManuallyClosed
     Other1
     Other2
