@@ -44,6 +44,31 @@ TEST_F(AdvancedViews, HeadersShowEachTransactionUnderItsOwnKind) {
     });
 }
 
+TEST_F(AdvancedViews, HeadersWithoutTheirOtherLinesHaveNoRowOrEmptyColumns) {
+    company.Execute(R"(
+        UPDATE abmc_statement_charge_lineitem SET next_target_id = NULL WHERE target_id = 190;
+        UPDATE abmc_item_assembly_lineitem SET item_id = CASE target_id WHEN 61 THEN 5 ELSE 1 END
+         WHERE target_id IN (61, 62);
+        UPDATE abmc_estimate_lineitem SET oxw_state_type = 5 WHERE is_source_bool = 1)");
+    Add("abmc_deposit_lineitem",
+        {"transaction_id", "target_id", "is_source_bool", "is_less_cashback_bool", "is_memorized_transaction_bool",
+         "account_id", "amount_amt", "memo"},
+        {{"11", "112", "0", "1", "0", "1", "-20", "'Float'"}, {"11", "113", "0", "1", "0", "0", "NULL", "NULL"}});
+
+    Expect({
+        {"v_Charge", "TxnID", {}},        // its source line has no detail line after it
+        {"v_BuildAssembly", "TxnID", {}}, // a cable and labour are not stocked
+        {"v_Estimate",
+         "'[' || IsToBeEmailed || ']', ItemSalesTaxListID, SalesTaxPercentage, SalesTaxTotal, Subtotal, TotalAmount",
+         {"[]|NULL|0|0|800|800"}},
+        {"v_Deposit",
+         "DepositTotal, CashBackTxnLineID, CashBackAccountListID, CashBackMemo, CashBackAmount, "
+         "CashBackAmountInForeignCurrency",
+         {"530|112|1|Float|-20|-20", "530|113|NULL|NULL|0|0"}},
+        {"v_DepositLine", "TxnLineID", {"111"}},
+    });
+}
+
 TEST_F(AdvancedViews, LinesAreNumberedAlongTheirChain) {
     company.Execute(R"(
         UPDATE abmc_invoice_lineitem SET txn_line_order = MOD(target_id, 10);
