@@ -136,6 +136,31 @@ TEST_F(AdvancedViews, SerialNumbersAreListedInTheirOrderAndOnlyUnderTheirKind) {
     });
 }
 
+TEST_F(AdvancedViews, ABuildListsTheAssemblysSerialsAndEachKindKeepsItsOwnRecords) {
+    Add("abmc_sn", {"id", "sn", "item_id"}, {{"7", "'B-1'", "4"}, {"8", "'B-2'", "4"}, {"9", "'C-1'", "3"}});
+    Add("abmc_item_assembly_line_sn", {"target_id", "sn_seq", "sn_id"},
+        {{"60", "2", "7"}, {"60", "1", "8"}, {"61", "1", "9"}});
+    // Bill 4 and vendor credit 12, card charge 20 and card credit 21 share their tables.
+    Add("abmc_bill_inventory_lineitem",
+        {"inventory_record_id", "target_id", "account_id", "amount_amt", "foreign_amount_amt", "target_type"},
+        {{"1", "41", "16", "NULL", "NULL", "1"}, {"2", "121", "0", "5", "3", "7"}});
+    Add("abmc_credit_cardcharge_inventory_lineitem", {"inventory_record_id", "target_id", "amount_amt", "target_type"},
+        {{"3", "201", "2", "2"}, {"4", "211", "3", "0"}});
+
+    Expect({
+        {"v_BuildAssemblyLineSerial", "TxnLineID, SerialNumberName, \"Order\", IsSource",
+         {"60|B-1|2|1", "60|B-2|1|1", "61|C-1|1|0"}},
+        {"v_BuildAssembly", "TxnLineID, SerialOrLotNumbersList", {"60|B-2, B-1"}},
+        {"v_BuildAssemblyLine", "TxnLineID, SerialOrLotNumbersList", {"61|C-1", "62|NULL"}},
+        {"v_BillLineInventory", "TxnInvLineID, AccountListID, Amount, ForeignAmount, TargetType",
+         {"1|16|0|0|ExpenseTarget"}},
+        {"v_VendorCreditLineInventory", "TxnInvLineID, AccountListID, Amount, ForeignAmount, TargetType",
+         {"2|NULL|5|3|NULL"}},
+        {"v_CreditCardChargeLineInventory", "TxnInvLineID, TxnLineID, Amount, TargetType", {"3|201|2|LiabilityTarget"}},
+        {"v_CreditCardCreditLineInventory", "TxnInvLineID, TxnLineID, Amount, TargetType", {"4|211|3|NotApplicable"}},
+    });
+}
+
 TEST_F(AdvancedViews, PaymentsListWhatTheyPaidAndWhatWasDiscounted) {
     Add("abmc_bill_check_lineitem",
         {"transaction_id", "target_id", "account_id", "amount_amt", "is_gain_loss_target_bool"},
