@@ -44,6 +44,31 @@ TEST_F(AdvancedViews, HeadersShowEachTransactionUnderItsOwnKind) {
     });
 }
 
+TEST_F(AdvancedViews, HeadersWithoutTheirOtherLinesHaveNoRowOrEmptyColumns) {
+    company.Execute(R"(
+        UPDATE abmc_statement_charge_lineitem SET next_target_id = NULL WHERE target_id = 190;
+        UPDATE abmc_item_assembly_lineitem SET item_id = CASE target_id WHEN 61 THEN 5 ELSE 1 END
+         WHERE target_id IN (61, 62);
+        UPDATE abmc_estimate_lineitem SET oxw_state_type = 5 WHERE is_source_bool = 1)");
+    Add("abmc_deposit_lineitem",
+        {"transaction_id", "target_id", "is_source_bool", "is_less_cashback_bool", "is_memorized_transaction_bool",
+         "account_id", "amount_amt", "memo"},
+        {{"11", "112", "0", "1", "0", "1", "-20", "'Float'"}, {"11", "113", "0", "1", "0", "0", "NULL", "NULL"}});
+
+    Expect({
+        {"v_Charge", "TxnID", {}},        // its source line has no detail line after it
+        {"v_BuildAssembly", "TxnID", {}}, // a cable and labour are not stocked
+        {"v_Estimate",
+         "'[' || IsToBeEmailed || ']', ItemSalesTaxListID, SalesTaxPercentage, SalesTaxTotal, Subtotal, TotalAmount",
+         {"[]|NULL|0|0|800|800"}},
+        {"v_Deposit",
+         "DepositTotal, CashBackTxnLineID, CashBackAccountListID, CashBackMemo, CashBackAmount, "
+         "CashBackAmountInForeignCurrency",
+         {"530|112|1|Float|-20|-20", "530|113|NULL|NULL|0|0"}},
+        {"v_DepositLine", "TxnLineID", {"111"}},
+    });
+}
+
 TEST_F(AdvancedViews, LinesAreNumberedAlongTheirChain) {
     company.Execute(R"(
         UPDATE abmc_invoice_lineitem SET txn_line_order = MOD(target_id, 10);
@@ -110,6 +135,31 @@ TEST_F(AdvancedViews, SerialNumbersAreListedInTheirOrderAndOnlyUnderTheirKind) {
         {"v_ItemReceiptLineSerial", "*", {"22|221|SN-9|F-3|3"}},
         {"v_VendorCreditLineSerial", "*", {}},
         {"v_SerialNumber WHERE Name = 'F-1'", "ID, ItemFullName, ItemType", {"SN-7|Frame|InventoryItem"}},
+    });
+}
+
+TEST_F(AdvancedViews, ABuildListsTheAssemblysSerialsAndEachKindKeepsItsOwnRecords) {
+    Add("abmc_sn", {"id", "sn", "item_id"}, {{"7", "'B-1'", "4"}, {"8", "'B-2'", "4"}, {"9", "'C-1'", "3"}});
+    Add("abmc_item_assembly_line_sn", {"target_id", "sn_seq", "sn_id"},
+        {{"60", "2", "7"}, {"60", "1", "8"}, {"61", "1", "9"}});
+    // Bill 4 and vendor credit 12, card charge 20 and card credit 21 share their tables.
+    Add("abmc_bill_inventory_lineitem",
+        {"inventory_record_id", "target_id", "account_id", "amount_amt", "foreign_amount_amt", "target_type"},
+        {{"1", "41", "16", "NULL", "NULL", "1"}, {"2", "121", "0", "5", "3", "7"}});
+    Add("abmc_credit_cardcharge_inventory_lineitem", {"inventory_record_id", "target_id", "amount_amt", "target_type"},
+        {{"3", "201", "2", "2"}, {"4", "211", "3", "0"}});
+
+    Expect({
+        {"v_BuildAssemblyLineSerial", "TxnLineID, SerialNumberName, \"Order\", IsSource",
+         {"60|B-1|2|1", "60|B-2|1|1", "61|C-1|1|0"}},
+        {"v_BuildAssembly", "TxnLineID, SerialOrLotNumbersList", {"60|B-2, B-1"}},
+        {"v_BuildAssemblyLine", "TxnLineID, SerialOrLotNumbersList", {"61|C-1", "62|NULL"}},
+        {"v_BillLineInventory", "TxnInvLineID, AccountListID, Amount, ForeignAmount, TargetType",
+         {"1|16|0|0|ExpenseTarget"}},
+        {"v_VendorCreditLineInventory", "TxnInvLineID, AccountListID, Amount, ForeignAmount, TargetType",
+         {"2|NULL|5|3|NULL"}},
+        {"v_CreditCardChargeLineInventory", "TxnInvLineID, TxnLineID, Amount, TargetType", {"3|201|2|LiabilityTarget"}},
+        {"v_CreditCardCreditLineInventory", "TxnInvLineID, TxnLineID, Amount, TargetType", {"4|211|3|NotApplicable"}},
     });
 }
 
