@@ -104,6 +104,22 @@ TEST(MetadataFile, NoVersionWritesAnywhereElse) {
     });
 }
 
+// The name has to fit its variable as it stands; doubling its quotes and backslashes for the statement costs nothing.
+TEST(MetadataFile, ALongPathIsWrittenWhileItsNameFits) {
+    std::string folder = "C:";
+    while (folder.size() < 240)
+        folder += "\\d'";
+    const std::string database = folder + "\\db";
+    AfterEach(kVersions, [&](Company& company, SchemaVersion) {
+        Serve(company);
+        company.Database().SetDatabaseProperty("File", database);
+        for (const std::string& suffix : {std::string(".MTA"), std::string(256 - database.size(), 'x')}) {
+            const Files files = Request(company, "x\\" + suffix);
+            EXPECT_TRUE(files.contains(database + suffix)) << (database + suffix).size();
+        }
+    });
+}
+
 TEST(MetadataFile, TheConnectionNameWinsOverTheAppInfo) {
     Company company = Company::Upgraded();
     Serve(company);

@@ -1,6 +1,6 @@
 {# GetFileMetaData, the login procedure of metadata_user: it writes the metadata file beside the company file and then
    refuses the connection. The host takes the administrator's keys from that file, so they are written as stored. #}
-{% from 'Macros/routines.sql' import crlf, escaped, log_exception, named_versions, unload_by_statement %}
+{% from 'Macros/routines.sql' import crlf, log_exception, named_versions, unload_by_statement %}
 
 {# The lines of the file in their order: variable, its width, first version, label, and where the value comes from. #}
 {% set lines = [
@@ -100,7 +100,7 @@ BEGIN
        OR UPPER(effective) IN ('.ND', '.DSN')
        OR SUBSTRING(target, LOCATE(target, '/', -1)) = SUBSTRING(logName, LOCATE(logName, '/', -1))
        OR BYTE_LENGTH(appInfoVal) > 64
-       OR BYTE_LENGTH({{ escaped("STRING(db_property('File'), appInfoVal)") }}) > 256 THEN
+       OR BYTE_LENGTH(STRING(db_property('File'), appInfoVal)) > 256 THEN
         MESSAGE msgPre, 'Error: Invalid name for the metadata file.';
         SIGNAL INVALID_LOGON;
     END IF;
