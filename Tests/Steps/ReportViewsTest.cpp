@@ -335,6 +335,30 @@ TEST_F(ReportViews, AQuantityLeftOutCountsOneUnitInTheDirectionOfItsType) {
     EXPECT_THAT(Select("DISTINCT quantity_qnty", "v_txn_item_receipt_line"), ElementsAre("NULL"));
 }
 
+TEST_F(ReportViews, AnAmountLeftOutFallsBackToItsQuantityOnSalesFormsAndPaychecksOnly) {
+    const std::vector<std::tuple<std::string, int, std::string, std::string>> cases = {
+        {"abmc_purchase_order", 3, "po", "7.00000"},
+        {"abmc_statement_charge", 19, "charge", "7.00000"},
+        {"abmc_bill", 4, "bill", "0.00000"},
+        {"abmc_deposit", 11, "deposit", "0.00000"},
+        {"abmc_general_journal", 1, "journal", "0.00000"},
+        {"es_paycheck", 24, "paycheck", "7.00000"},
+        {"es_liability_payment", 25, "pay_liab", "0.00000"},
+        {"es_liability_adjust", 26, "pay_liab_adj", "0.00000"}};
+    for (const auto& [tables, transaction, type, amount] : cases) {
+        const std::string which = " WHERE transaction_id = " + std::to_string(transaction);
+        const bool hasQuantity = company.Value("SELECT COUNT(*) FROM SYS.SYSCOLUMNS WHERE tname = '" + tables +
+                                               "_lineitem' AND cname = 'amount_qnty'") == "1";
+        company.Execute("UPDATE " + tables + "_lineitem SET amount_amt = NULL" +
+                        (hasQuantity ? ", amount_qnty = 7" : "") + which);
+        const std::string key = type.starts_with("pay_liab") ? "transaction_id_h" : "transaction_id";
+        EXPECT_THAT(
+            Select("DISTINCT amount_amt", "v_txn_" + type + "_line WHERE " + key + " = " + std::to_string(transaction)),
+            ElementsAre(amount))
+            << type;
+    }
+}
+
 TEST_F(ReportViews, EachTypeKeepsWhatItsFilterLetsThrough) {
     company.Execute("UPDATE abmc_bill_header SET transaction_view_type = 10 WHERE transaction_id = 29");
     EXPECT_EQ(Transactions("bill"), "4,14");
