@@ -25,9 +25,7 @@ constexpr SessionFunction kSessionFunctions[] = {
     {"current database", 0, 0, kName},
     {"current user", 0, 0, kName},
     {"db_id", 0, 1, kInteger},
-    {"db_name", 0, 1, kName},
     {"db_property", 1, 2, kLongVarchar},
-    {"error_message", 0, 0, kLongVarchar},
     {"errormsg", 0, 1, kLongVarchar},
     {"event_parameter", 1, 1, kLongVarchar},
     {"next_connection", 1, 2, kInteger},
@@ -88,7 +86,7 @@ TermPtr BindBuiltin(const std::string& name, const Terms& arguments) {
         if (found == functions.end())
             continue;
         Expect(name, arguments, found->fewestArguments, found->mostArguments);
-        if (name == "dateadd" || name == "datediff" || name == "datepart" || name == "datename")
+        if (name == "dateadd" || name == "datediff" || name == "datepart")
             CheckDatePart(arguments[0]->value.ToText());
         return MakeStrictCall(name, found->result(arguments.empty() ? Type() : arguments[0]->type), arguments,
                               found->run);

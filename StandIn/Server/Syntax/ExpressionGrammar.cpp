@@ -49,8 +49,7 @@ std::optional<Literal::Kind> LiteralKind(const Token& token) {
 
 bool TakesDatePart(const QualifiedName& function) {
     const std::string name = FoldName(function.name);
-    return function.owner.empty() &&
-           (name == "dateadd" || name == "datediff" || name == "datepart" || name == "datename");
+    return function.owner.empty() && (name == "dateadd" || name == "datediff" || name == "datepart");
 }
 
 } // namespace
@@ -211,7 +210,7 @@ ExprPtr Grammar::KeywordPrimary() {
         Expect(")");
         return MakeExpr(std::move(cast), position);
     }
-    if (AtAny({"left (", "right (", "char (", "nchar (", "date (", "truncate ("}))
+    if (AtAny({"left (", "right (", "char (", "nchar (", "date ("}))
         return MakeExpr(CallOf({{}, Take().text}), position);
     if (AtAny({"sqlcode", "sqlstate"}))
         return MakeExpr(Name{{}, {}, Take().text}, position);

@@ -93,7 +93,7 @@ struct Window {
     std::string frame; // standard form in capitals, e.g. "ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW"
 };
 
-// Built-in, aggregate or user function. The date part of DATEADD, DATEDIFF, DATEPART and DATENAME is a string literal.
+// Built-in, aggregate or user function. The date part of DATEADD, DATEDIFF and DATEPART is a string literal.
 struct FunctionCall {
     QualifiedName function;
     Exprs arguments;
