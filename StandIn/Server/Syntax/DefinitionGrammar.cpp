@@ -149,8 +149,6 @@ void Grammar::RoutineClauses(Routine& routine) {
             routine.result = Bracketed([this] {
                 return CommaList([this] { return ProcedureTable::Column{Identifier(), DataType()}; });
             });
-        else if (Accept("sql security"))
-            routine.invokerRights = ExpectOneOf<bool>({{"invoker", true}, {"definer", false}});
         else if (Accept("on exception resume"))
             routine.resumes = true;
         else if (routine.isFunction ? !AcceptAny({"deterministic", "not deterministic"}) : !Accept("no result set"))

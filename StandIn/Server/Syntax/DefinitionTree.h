@@ -127,8 +127,7 @@ struct Parameter {
 
 struct Routine {
     bool isFunction = false;
-    bool invokerRights = false; // SQL SECURITY INVOKER
-    bool resumes = false;       // ON EXCEPTION RESUME
+    bool resumes = false; // ON EXCEPTION RESUME
     std::vector<Parameter> parameters;
     std::vector<ProcedureTable::Column> result;
     std::optional<TypeName> returns;
