@@ -129,9 +129,8 @@ TermPtr Binder::BindNode(const Ast::SequenceValue& node, const Scope&) {
     if (!sequence)
         throw Error(kUnknownCorrelation, "Sequence '" + node.sequence.name + "' not found");
     Require(*sequence, Right::Usage);
-    return MakeCall(sequence->name, kBigInt, {}, [&catalog, sequence, next = node.next](const Operands&) {
-        return Value::Integer(next ? catalog.NextValue(*sequence) : catalog.CurrentValue(*sequence));
-    });
+    return MakeCall(sequence->name, kBigInt, {},
+                    [&catalog, sequence](const Operands&) { return Value::Integer(catalog.NextValue(*sequence)); });
 }
 
 TermPtr Binder::BindNode(const Ast::Unary& node, const Scope& scope) {

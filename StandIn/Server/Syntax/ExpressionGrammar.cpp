@@ -236,8 +236,8 @@ ExprPtr Grammar::NameOrCall() {
 
     if (name.owner.empty() && At("("))
         return MakeExpr(CallOf({std::move(name.table), std::move(name.name)}), position);
-    if (!name.table.empty() && (SameName(name.name, "nextval") || SameName(name.name, "currval")))
-        return MakeExpr(SequenceValue{{name.owner, name.table}, SameName(name.name, "nextval")}, position);
+    if (!name.table.empty() && SameName(name.name, "nextval"))
+        return MakeExpr(SequenceValue{{name.owner, name.table}}, position);
     return MakeExpr(std::move(name), position);
 }
 

@@ -61,9 +61,8 @@ struct Special {
     Kind kind{};
 };
 
-struct SequenceValue {
+struct SequenceValue { // NEXTVAL
     QualifiedName sequence;
-    bool next = true; // NEXTVAL, else CURRVAL
 };
 
 // The word DEFAULT in VALUES or SET.
