@@ -119,7 +119,7 @@ TermPtr Binder::BindNode(const Ast::Special& node, const Scope&) {
     if (node.kind == CurrentUser || node.kind == CurrentDatabase)
         return BindSessionFunction(node.kind == CurrentUser ? "current user" : "current database", {});
     // The server's time zone is UTC.
-    const Type type = node.kind == CurrentDate ? kDate : node.kind == CurrentTime ? Type{TypeKind::Time} : kTimestamp;
+    const Type type = node.kind == CurrentDate ? kDate : kTimestamp;
     return MakeConstant(Convert(Sql::CurrentTimestamp(), type));
 }
 

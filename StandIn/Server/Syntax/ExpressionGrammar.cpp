@@ -172,7 +172,7 @@ ExprPtr Grammar::Primary() {
     const std::size_t position = Position();
     if (const auto kind = LiteralKind(Peek()))
         return MakeExpr(Literal{*kind, Take().text}, position);
-    if (Peek().IsName() && !At("current_date"))
+    if (Peek().IsName())
         return NameOrCall();
     if (At("(") && AtQuery(1))
         return MakeExpr(Subquery{BracketedQuery()}, position);
@@ -210,13 +210,11 @@ ExprPtr Grammar::KeywordPrimary() {
         Expect(")");
         return MakeExpr(std::move(cast), position);
     }
-    if (AtAny({"left (", "right (", "char (", "nchar (", "date ("}))
+    if (AtAny({"left (", "right (", "char (", "date ("}))
         return MakeExpr(CallOf({{}, Take().text}), position);
     if (AtAny({"sqlcode", "sqlstate"}))
         return MakeExpr(Name{{}, {}, Take().text}, position);
     if (const auto kind = AcceptOneOf<Kind>({{"current date", Kind::CurrentDate},
-                                             {"current_date", Kind::CurrentDate},
-                                             {"current time", Kind::CurrentTime},
                                              {"current timestamp", Kind::CurrentTimestamp},
                                              {"current_timestamp", Kind::CurrentTimestamp},
                                              {"current utc timestamp", Kind::CurrentUtcTimestamp},

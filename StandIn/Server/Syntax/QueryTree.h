@@ -57,7 +57,7 @@ struct HostVariable {
 };
 
 struct Special {
-    enum class Kind { CurrentDate, CurrentTime, CurrentTimestamp, CurrentUtcTimestamp, CurrentUser, CurrentDatabase };
+    enum class Kind { CurrentDate, CurrentTimestamp, CurrentUtcTimestamp, CurrentUser, CurrentDatabase };
     Kind kind{};
 };
 
