@@ -111,9 +111,7 @@ ExprPtr Grammar::Predicate() {
                                          {"<", Op::Less},
                                          {"<=", Op::LessOrEqual},
                                          {">", Op::Greater},
-                                         {">=", Op::GreaterOrEqual},
-                                         {"is distinct from", Op::Distinct},
-                                         {"is not distinct from", Op::NotDistinct}}))
+                                         {">=", Op::GreaterOrEqual}}))
         return MakeExpr(Comparison{*op, left, ValueExpression()}, position);
     if (Accept("is null"))
         return MakeExpr(IsNull{left}, position);

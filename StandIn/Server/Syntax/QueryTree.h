@@ -132,7 +132,7 @@ struct Subquery {
 // Conditions. The parser lets no condition stand for a value, and no value for a condition.
 
 struct Comparison {
-    enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Distinct, NotDistinct };
+    enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
     Op op{};
     ExprPtr left;
     ExprPtr right;
