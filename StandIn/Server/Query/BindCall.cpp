@@ -173,7 +173,7 @@ TermPtr Binder::BindWindow(Term function, const Ast::Window& window, const Scope
                                  return key.descending ? "$ DESC" : "$";
                              });
     }
-    function.spelling += ' ' + window.frame + ')';
+    function.spelling += ')';
     return MakeTerm(std::move(function));
 }
 

@@ -259,25 +259,10 @@ FunctionCall Grammar::CallOf(QualifiedName function) {
 }
 
 Window Grammar::WindowClause() {
-    const auto bound = [this]() -> std::string {
-        if (Accept("current row"))
-            return "CURRENT ROW";
-        const std::string distance = Accept("unbounded") ? "UNBOUNDED" : std::to_string(IntegerLiteral());
-        return distance + ExpectOneOf<const char*>({{"preceding", " PRECEDING"}, {"following", " FOLLOWING"}});
-    };
-
     Window window;
     if (Accept("partition by"))
         window.partitionBy = ValueList();
     window.orderBy = OptionalOrderBy();
-    if (const auto unit = AcceptOneOf<const char*>({{"rows", "ROWS "}, {"range", "RANGE "}})) {
-        window.frame = *unit;
-        if (Accept("between")) {
-            window.frame += "BETWEEN " + bound() + " AND ";
-            Expect("and");
-        }
-        window.frame += bound();
-    }
     return window;
 }
 

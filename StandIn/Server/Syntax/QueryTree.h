@@ -89,7 +89,6 @@ struct OrderItem {
 struct Window {
     Exprs partitionBy;
     std::vector<OrderItem> orderBy;
-    std::string frame; // standard form in capitals, e.g. "ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW"
 };
 
 // Built-in, aggregate or user function. The date part of DATEADD, DATEDIFF and DATEPART is a string literal.
