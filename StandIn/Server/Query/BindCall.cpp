@@ -180,12 +180,6 @@ TermPtr Binder::BindWindow(Term function, const Ast::Window& window, const Scope
 TermPtr Binder::BindSessionFunction(const std::string& name, const Terms& arguments) {
     Environment& environment = m_environment;
     Catalog& catalog = GetCatalog();
-    if (name == "varexists") {
-        Expect(name, arguments, 1, 1);
-        return MakeStrictCall(name, kInteger, arguments, [&environment](const Row& values) {
-            return Value::Integer(environment.FindVariable(values[0].ToText()).has_value());
-        });
-    }
     if (name == "user_id") {
         Expect(name, arguments, 0, 1);
         const TermPtr who = arguments.empty() ? BindSessionFunction("current user", {}) : arguments[0];
