@@ -168,8 +168,8 @@ CreateEvent Grammar::EventDefinition(CreateMode mode, QualifiedName name, std::s
         event.schedule = TextSince(clauses);
     }
     event.enabled = AcceptOneOf<bool>({{"enable", true}, {"disable", false}});
-    AcceptAny({"at all", "at consolidated", "at remote"});
-    if (Accept("handler") || (mode == CreateMode::Alter && AcceptAny({"modify handler", "alter handler"})))
+    Accept("at all");
+    if (Accept("handler") || (mode == CreateMode::Alter && Accept("modify handler")))
         event.handler = RoutineBody(false);
     if (mode == CreateMode::Alter && Position() == clauses)
         Fail();
@@ -205,15 +205,11 @@ CreateSequence Grammar::SequenceDefinition(CreateMode mode, QualifiedName name) 
             sequence.start = IntegerLiteral();
         else if (Accept("increment by"))
             sequence.increment = IntegerLiteral();
-        else if (Accept("minvalue"))
-            sequence.minimum = IntegerLiteral();
         else if (Accept("maxvalue"))
             sequence.maximum = IntegerLiteral();
         else if (Accept("cycle"))
             sequence.cycle = true;
-        else if (Accept("cache"))
-            IntegerLiteral();
-        else if (!AcceptAny({"no minvalue", "no maxvalue", "no cycle", "no cache"}))
+        else
             return sequence;
     }
 }

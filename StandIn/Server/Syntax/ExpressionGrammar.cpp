@@ -327,12 +327,7 @@ TypeName Grammar::DataType() {
     TypeName type;
     if (AtAny({"unsigned", "long"}))
         type.name = Take().key + " ";
-    if (const auto folded = AcceptOneOf<const char*>({{"integer", "int"},
-                                                      {"character varying", "varchar"},
-                                                      {"char varying", "varchar"},
-                                                      {"character", "char"},
-                                                      {"dec", "decimal"},
-                                                      {"double precision", "double"}}))
+    if (const auto folded = AcceptOneOf<const char*>({{"integer", "int"}, {"character", "char"}, {"dec", "decimal"}}))
         type.name += *folded;
     else if (Peek().kind == Token::Kind::Word || Peek().kind == Token::Kind::QuotedName)
         type.name += FoldName(Take().text);

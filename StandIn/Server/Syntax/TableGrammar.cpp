@@ -61,7 +61,6 @@ ColumnDefault Grammar::Default() {
     const std::size_t start = Position();
     ColumnDefault result;
     result.kind = AcceptOneOf<Kind>({{"autoincrement", Kind::Autoincrement},
-                                     {"global autoincrement", Kind::Autoincrement},
                                      {"timestamp", Kind::Timestamp},
                                      {"utc timestamp", Kind::UtcTimestamp},
                                      {"last user", Kind::LastUser}})
