@@ -85,7 +85,7 @@ struct AlterTable {
         Names columns;
     };
     struct Rename {
-        enum class What { Table, Column, Constraint };
+        enum class What { Table, Column };
         What what{};
         std::string from;
         std::string to;
