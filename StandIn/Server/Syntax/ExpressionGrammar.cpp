@@ -161,7 +161,7 @@ ExprPtr Grammar::Signed() {
     const std::size_t position = Position();
     if (Accept("+"))
         return AsValue(Signed());
-    if (const auto op = AcceptOneOf<Unary::Op>({{"-", Unary::Op::Negate}, {"~", Unary::Op::BitNot}}))
+    if (const auto op = AcceptOneOf<Unary::Op>({{"-", Unary::Op::Negate}}))
         return MakeExpr(Unary{*op, AsValue(Signed())}, position);
     return Primary();
 }

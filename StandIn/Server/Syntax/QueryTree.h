@@ -69,7 +69,7 @@ struct SequenceValue { // NEXTVAL
 struct DefaultValue {};
 
 struct Unary {
-    enum class Op { Negate, BitNot };
+    enum class Op { Negate };
     Op op{};
     ExprPtr operand;
 };
