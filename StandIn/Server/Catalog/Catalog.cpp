@@ -12,7 +12,6 @@ namespace StandIn::Sql {
 namespace {
 
 constexpr Code kSequenceExhausted{-1366, "42WK6"};
-constexpr Code kSequenceNotStarted{-1380, "42WKA"};
 
 } // namespace
 
@@ -148,22 +147,15 @@ ObjectId Catalog::NewId() {
 
 std::int64_t Catalog::NextValue(const Sequence& sequence) {
     std::int64_t next = sequence.start;
-    if (m_state->counters.contains({sequence.id, 0}) &&
-        (__builtin_add_overflow(CurrentValue(sequence), sequence.increment, &next) || next < sequence.minimum ||
-         next > sequence.maximum)) {
+    const auto current = m_state->counters.find({sequence.id, 0});
+    if (current != m_state->counters.end() && (__builtin_add_overflow(current->second, sequence.increment, &next) ||
+                                               next < sequence.minimum || next > sequence.maximum)) {
         if (!sequence.cycle)
             throw Error(kSequenceExhausted, "Sequence '" + sequence.name + "' has no more values");
         next = sequence.increment > 0 ? sequence.minimum : sequence.maximum;
     }
     m_state->SetCounter({sequence.id, 0}, next);
     return next;
-}
-
-std::int64_t Catalog::CurrentValue(const Sequence& sequence) const {
-    const auto found = m_state->counters.find({sequence.id, 0});
-    if (found == m_state->counters.end())
-        throw Error(kSequenceNotStarted, "Sequence '" + sequence.name + "' has not been used yet");
-    return found->second;
 }
 
 std::int64_t Catalog::Identity(const Table& table, const Column& column) const {

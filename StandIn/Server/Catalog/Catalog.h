@@ -49,7 +49,6 @@ public:
     void Require(UserId user, const Object& object, Right right, std::string_view column = {}) const; // -121
 
     std::int64_t NextValue(const Sequence& sequence); // no rollback takes it back
-    std::int64_t CurrentValue(const Sequence& sequence) const;
 
     // The highest value that an AUTOINCREMENT column has held. No rollback takes it back either.
     std::int64_t Identity(const Table& table, const Column& column) const;

@@ -122,12 +122,6 @@ void FillUserPerm(const Catalog& catalog, Rows& rows) {
             YesNo(user->Has("REMOTE DBA")), YesNo(user->Has("GROUP")), user->comment);
 }
 
-void FillUserAuthority(const Catalog& catalog, Rows& rows) {
-    for (const UserPtr& user : catalog.All<User>())
-        for (const std::string& authority : user->authorities)
-            Add(rows, user->id, authority);
-}
-
 void FillGroups(const Catalog& catalog, Rows& rows) {
     for (const UserPtr& user : catalog.All<User>())
         for (const UserId group : user->groups)
@@ -160,16 +154,6 @@ void FillTablePerm(const Catalog& catalog, Rows& rows) {
     }
 }
 
-void FillIdx(const Catalog& catalog, Rows& rows) {
-    // By IndexKind.
-    constexpr int kCategory[] = {1, 3, 3, 3, 2};
-    constexpr int kUnique[] = {2, 2, 1, 4, 4};
-    for (const TablePtr& table : catalog.All<Table>())
-        for (const Index& index : table->indexes)
-            Add(rows, table->id, index.id, kCategory[static_cast<int>(index.kind)],
-                kUnique[static_cast<int>(index.kind)], index.name);
-}
-
 void FillIndexes(const Catalog& catalog, Rows& rows) {
     constexpr const char* kKindNames[] = {"Primary Key", "Unique Constraint", "Unique", "Non-unique", "Foreign Key"};
     for (const TablePtr& table : catalog.All<Table>()) {
@@ -182,14 +166,6 @@ void FillIndexes(const Catalog& catalog, Rows& rows) {
             Add(rows, owner, index.name, owner, table->name, kKindNames[static_cast<int>(index.kind)], columns);
         }
     }
-}
-
-void FillForeignKey(const Catalog& catalog, Rows& rows) {
-    for (const TablePtr& table : catalog.All<Table>())
-        for (const Index& key : table->indexes)
-            if (key.kind == IndexKind::ForeignKey)
-                Add(rows, table->id, key.id, key.parent, YesNo(key.checkOnCommit), YesNo(!key.notNull), key.name,
-                    key.comment);
 }
 
 void FillForeignKeys(const Catalog& catalog, Rows& rows) {
@@ -214,22 +190,10 @@ void FillProcedure(const Catalog& catalog, Rows& rows) {
             SourceOf(*routine));
 }
 
-void FillProcPerm(const Catalog& catalog, Rows& rows) {
-    for (const RoutinePtr& routine : catalog.All<Routine>())
-        for (const Grant& grant : routine->grants)
-            Add(rows, routine->id, grant.grantee);
-}
-
 void FillEvent(const Catalog& catalog, Rows& rows) {
     for (const EventPtr& event : catalog.All<Event>())
         Add(rows, event->id, event->id, event->owner, event->name, YesNo(event->enabled), SourceOf(*event),
             event->comment, SourceOf(*event));
-}
-
-void FillSequence(const Catalog& catalog, Rows& rows) {
-    for (const SequencePtr& sequence : catalog.All<Sequence>())
-        Add(rows, sequence->id, sequence->owner, sequence->minimum, sequence->maximum, sequence->increment,
-            sequence->start, sequence->cycle, sequence->name);
 }
 
 // Synchronization needs a client and a server of its own, so nothing is ever published.
@@ -258,30 +222,20 @@ std::vector<SystemView> Define() {
          FillUser},
         {"SYSUSERPERM", userPermissions, FillUserPerm},
         {"SYSUSERPERMS", userPermissions, FillUserPerm},
-        {"SYSUSERAUTHORITY", {{"user_id", kNumber}, {"auth", kName}}, FillUserAuthority},
         {"SYSGROUPS", {{"group_name", kName}, {"member_name", kName}}, FillGroups},
         {"SYSOPTIONS", {{"user_name", kName}, {"option", kName}, {"setting", kText}}, FillOptions},
         {"SYSTABLEPERM", {{"stable_id", kNumber}, {"grantee", kNumber}, {"grantor", kNumber}, {"selectauth", kFlag},
                           {"insertauth", kFlag}, {"deleteauth", kFlag}, {"updateauth", kFlag}, {"updatecols", kFlag},
                           {"alterauth", kFlag}, {"referenceauth", kFlag}, {"loadauth", kFlag},
                           {"truncateauth", kFlag}}, FillTablePerm},
-        {"SYSIDX", {{"table_id", kNumber}, {"index_id", kNumber}, {"index_category", kNumber}, {"unique", kNumber},
-                    {"index_name", kName}}, FillIdx},
         {"SYSINDEXES", {{"icreator", kName}, {"iname", kName}, {"creator", kName}, {"tname", kName},
                         {"indextype", kName}, {"colnames", kText}}, FillIndexes},
-        {"SYSFOREIGNKEY", {{"foreign_table_id", kNumber}, {"foreign_key_id", kNumber}, {"primary_table_id", kNumber},
-                           {"check_on_commit", kFlag}, {"nulls", kFlag}, {"role", kName}, {"remarks", kText}},
-         FillForeignKey},
         {"SYSFOREIGNKEYS", {{"foreign_creator", kName}, {"foreign_tname", kName}, {"primary_creator", kName},
                             {"primary_tname", kName}, {"role", kName}, {"columns", kText}}, FillForeignKeys},
         {"SYSPROCEDURE", {{"proc_id", kNumber}, {"creator", kNumber}, {"object_id", kBigNumber}, {"proc_name", kName},
                           {"proc_defn", kText}, {"remarks", kText}, {"source", kText}}, FillProcedure},
-        {"SYSPROCPERM", {{"proc_id", kNumber}, {"grantee", kNumber}}, FillProcPerm},
         {"SYSEVENT", {{"event_id", kNumber}, {"object_id", kBigNumber}, {"creator", kNumber}, {"event_name", kName},
                       {"enabled", kFlag}, {"action", kText}, {"remarks", kText}, {"source", kText}}, FillEvent},
-        {"SYSSEQUENCE", {{"object_id", kBigNumber}, {"owner", kNumber}, {"min_value", kBigNumber},
-                         {"max_value", kBigNumber}, {"increment_by", kBigNumber}, {"start_with", kBigNumber},
-                         {"cycle", kNumber}, {"sequence_name", kName}}, FillSequence},
         {"SYSPUBLICATION", {{"publication_id", kNumber}, {"creator", kNumber}, {"publication_name", kName}},
          FillNothing},
         {"SYSARTICLE", {{"publication_id", kNumber}, {"table_id", kNumber}}, FillNothing},

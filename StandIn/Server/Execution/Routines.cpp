@@ -54,7 +54,7 @@ void FireEvent(const std::shared_ptr<Server>& server, const Event& event, NameMa
 }
 
 Interpreter::Interpreter(Interpreter& caller, const Callee& callee) : Interpreter(caller.m_session, {}) {
-    m_user = callee.tree->invokerRights ? caller.m_user : callee.owner;
+    m_user = callee.owner;
     m_caller = &caller;
     m_routine = callee.name;
     m_resumes = callee.tree->resumes;

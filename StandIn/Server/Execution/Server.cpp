@@ -117,7 +117,7 @@ Value Session::CallFunction(std::string_view name, const Row& arguments) const {
     const Value first = arguments.empty() ? Value() : arguments.front();
     if (name == "current user")
         return TextOrNull(Property("UserID"));
-    if (name == "current database" || name == "db_name")
+    if (name == "current database")
         return TextOrNull(DatabaseProperty(*server, "Name"));
     if (name == "db_id")
         return Value::Integer(kDatabaseId);
@@ -133,8 +133,6 @@ Value Session::CallFunction(std::string_view name, const Row& arguments) const {
         const Session* session = arguments.size() > 1 ? server->FindSession(arguments[1].ToInteger()) : this;
         return session ? TextOrNull(session->Property(first.ToText())) : Value();
     }
-    if (name == "error_message")
-        return Value::Text(lastHandled.message);
     if (name == "errormsg") {
         const auto meant = [&](const Status& known) {
             return first.ToText() == known.state || first.ToText() == std::to_string(known.code);

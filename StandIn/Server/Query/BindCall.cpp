@@ -25,9 +25,7 @@ constexpr SessionFunction kSessionFunctions[] = {
     {"current database", 0, 0, kName},
     {"current user", 0, 0, kName},
     {"db_id", 0, 1, kInteger},
-    {"db_name", 0, 1, kName},
     {"db_property", 1, 2, kLongVarchar},
-    {"error_message", 0, 0, kLongVarchar},
     {"errormsg", 0, 1, kLongVarchar},
     {"event_parameter", 1, 1, kLongVarchar},
     {"next_connection", 1, 2, kInteger},
@@ -88,7 +86,7 @@ TermPtr BindBuiltin(const std::string& name, const Terms& arguments) {
         if (found == functions.end())
             continue;
         Expect(name, arguments, found->fewestArguments, found->mostArguments);
-        if (name == "dateadd" || name == "datediff" || name == "datepart" || name == "datename")
+        if (name == "dateadd" || name == "datediff" || name == "datepart")
             CheckDatePart(arguments[0]->value.ToText());
         return MakeStrictCall(name, found->result(arguments.empty() ? Type() : arguments[0]->type), arguments,
                               found->run);
@@ -175,19 +173,13 @@ TermPtr Binder::BindWindow(Term function, const Ast::Window& window, const Scope
                                  return key.descending ? "$ DESC" : "$";
                              });
     }
-    function.spelling += ' ' + window.frame + ')';
+    function.spelling += ')';
     return MakeTerm(std::move(function));
 }
 
 TermPtr Binder::BindSessionFunction(const std::string& name, const Terms& arguments) {
     Environment& environment = m_environment;
     Catalog& catalog = GetCatalog();
-    if (name == "varexists") {
-        Expect(name, arguments, 1, 1);
-        return MakeStrictCall(name, kInteger, arguments, [&environment](const Row& values) {
-            return Value::Integer(environment.FindVariable(values[0].ToText()).has_value());
-        });
-    }
     if (name == "user_id") {
         Expect(name, arguments, 0, 1);
         const TermPtr who = arguments.empty() ? BindSessionFunction("current user", {}) : arguments[0];

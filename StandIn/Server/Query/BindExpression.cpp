@@ -119,7 +119,7 @@ TermPtr Binder::BindNode(const Ast::Special& node, const Scope&) {
     if (node.kind == CurrentUser || node.kind == CurrentDatabase)
         return BindSessionFunction(node.kind == CurrentUser ? "current user" : "current database", {});
     // The server's time zone is UTC.
-    const Type type = node.kind == CurrentDate ? kDate : node.kind == CurrentTime ? Type{TypeKind::Time} : kTimestamp;
+    const Type type = node.kind == CurrentDate ? kDate : kTimestamp;
     return MakeConstant(Convert(Sql::CurrentTimestamp(), type));
 }
 
@@ -129,9 +129,8 @@ TermPtr Binder::BindNode(const Ast::SequenceValue& node, const Scope&) {
     if (!sequence)
         throw Error(kUnknownCorrelation, "Sequence '" + node.sequence.name + "' not found");
     Require(*sequence, Right::Usage);
-    return MakeCall(sequence->name, kBigInt, {}, [&catalog, sequence, next = node.next](const Operands&) {
-        return Value::Integer(next ? catalog.NextValue(*sequence) : catalog.CurrentValue(*sequence));
-    });
+    return MakeCall(sequence->name, kBigInt, {},
+                    [&catalog, sequence](const Operands&) { return Value::Integer(catalog.NextValue(*sequence)); });
 }
 
 TermPtr Binder::BindNode(const Ast::Unary& node, const Scope& scope) {

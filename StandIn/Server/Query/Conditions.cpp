@@ -21,7 +21,6 @@ bool Holds(Ast::Comparison::Op op, int order) {
     using enum Ast::Comparison::Op;
     switch (op) {
     case Equal:
-    case NotDistinct:
         return order == 0;
     case Less:
         return order < 0;
@@ -103,14 +102,13 @@ TermPtr ComparedWith(TermPtr term, const Type& other) {
 
 TermPtr MakeComparison(Ast::Comparison::Op op, TermPtr left, TermPtr right) {
     // An index serves only a comparison under its own collation, which is NOCASE whatever the type.
-    static constexpr const char* kSpellings[] = {"=", "<>", "<", "<=", ">", ">=", "IS NOT", "IS"};
+    static constexpr const char* kSpellings[] = {"=", "<>", "<", "<=", ">", ">="};
     const std::string spelling = std::string("$ ") + kSpellings[static_cast<int>(op)] + " $ COLLATE NOCASE";
     return MakeCondition(spelling, {ComparedWith(left, right->type), ComparedWith(right, left->type)},
                          [op](const Operands& operands) {
                              const Value a = operands[0];
                              const Value b = operands[1];
-                             const bool unknown = op < Ast::Comparison::Op::Distinct && (a.IsNull() || b.IsNull());
-                             return unknown ? Value() : Value::Integer(Holds(op, Compare(a, b)));
+                             return a.IsNull() || b.IsNull() ? Value() : Value::Integer(Holds(op, Compare(a, b)));
                          });
 }
 

@@ -99,13 +99,6 @@ Value NumberOfPart(const Row& arguments) {
     return Value::Integer(Extract(FindPart(arguments[0].ToText()), arguments[1].ToMicroseconds()));
 }
 
-Value NameOfPart(const Row& arguments) {
-    const Part part = FindPart(arguments[0].ToText()).part;
-    if (part != Part::Month && part != Part::Weekday)
-        return NumberOfPart(arguments);
-    return Value::Text(FormatMoment(arguments[1].ToMicroseconds(), part == Part::Month ? "Mmmm" : "Dddd"));
-}
-
 // A count of milliseconds overflows as an INTEGER does.
 std::int64_t CountOf(const DatePart& part, const Value& count) {
     return Convert(count, part.months > 0 || part.part == Part::Millisecond ? kInteger : kBigInt).ToInteger();
@@ -150,19 +143,14 @@ constexpr Builtin kFunctions[] = {
     {"dateadd", 3, 3, Always<kTimestamp>, Add},
     {"datediff", 3, 3, Always<kBigInt>, Difference},
     {"dateformat", 2, 2, Always<Type{TypeKind::Varchar, 255}>, Format},
-    {"datename", 2, 2, Always<Type{TypeKind::Varchar, 30}>, NameOfPart},
     {"datepart", 2, 2, Always<kInteger>, NumberOfPart},
     {"datetime", 1, 1, Always<kTimestamp>, Itself},
     {"day", 1, 1, Always<kInteger>, PartOf<Part::Day>},
-    {"dow", 1, 1, Always<kInteger>, PartOf<Part::Weekday>},
     {"getdate", 0, 0, Always<kTimestamp>, Now},
-    {"hour", 1, 1, Always<kInteger>, PartOf<Part::Hour>},
-    {"minute", 1, 1, Always<kInteger>, PartOf<Part::Minute>},
     {"month", 1, 1, Always<kInteger>, PartOf<Part::Month>},
     {"now", 0, 0, Always<kTimestamp>, Now},
     {"quarter", 1, 1, Always<kInteger>, PartOf<Part::Quarter>},
     {"second", 1, 1, Always<kInteger>, PartOf<Part::Second>},
-    {"today", 0, 0, Always<kDate>, Now},
     {"year", 1, 1, Always<kInteger>, PartOf<Part::Year>},
     {"ymd", 3, 3, Always<kDate>, FromYearMonthDay},
 };

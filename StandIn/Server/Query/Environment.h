@@ -62,7 +62,7 @@ public:
                                            const std::vector<ArgumentValue>& arguments) = 0;
 
     // A built-in function that reports on the connection or the server, named in lower case: "current user",
-    // "connection_property", "db_property", "property", "db_name", "next_connection", "errormsg", "event_parameter"...
+    // "connection_property", "db_property", "property", "next_connection", "errormsg", "event_parameter"...
     // Query/BindCall.cpp lists them with their result types.
     virtual Value CallSessionFunction(std::string_view name, const Row& arguments) = 0;
 };

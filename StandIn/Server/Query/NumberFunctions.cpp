@@ -88,7 +88,6 @@ Value HexToInteger(const Row& arguments) {
 
 constexpr Builtin kFunctions[] = {
     {"abs", 1, 1, SameNumber, Abs},
-    {"ceil", 1, 1, Always<kDouble>, Whole<1>},
     {"ceiling", 1, 1, Always<kDouble>, Whole<1>},
     {"floor", 1, 1, Always<kDouble>, Whole<-1>},
     {"hextoint", 1, 1, Always<kInteger>, HexToInteger},
@@ -98,7 +97,6 @@ constexpr Builtin kFunctions[] = {
     {"power", 2, 2, Always<kDouble>, Power},
     {"round", 2, 2, SameNumber, Round},
     {"sign", 1, 1, Always<kInteger>, Sign},
-    {"truncate", 2, 2, SameNumber, Truncate},
     {"truncnum", 2, 2, SameNumber, Truncate},
 };
 

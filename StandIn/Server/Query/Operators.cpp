@@ -162,13 +162,8 @@ TermPtr Encoded(TermPtr term, const Type& type) {
     return SameEncoding(term->type, type) ? term : MakeCast(std::move(term), type);
 }
 
-TermPtr MakeUnary(Ast::Unary::Op op, TermPtr operand) {
-    if (op == Ast::Unary::Op::BitNot) {
-        const Type type = BitwiseType(operand->type, operand->type.kind == TypeKind::Bit ? operand->type : kInteger);
-        return MakeStrictCall("~", type, {std::move(operand)}, [type](const Row& values) {
-            return Value::Integer(type.kind == TypeKind::Bit ? !values[0].ToInteger() : ~values[0].ToInteger());
-        });
-    }
+// Negation is the only unary operator.
+TermPtr MakeUnary(Ast::Unary::Op, TermPtr operand) {
     if (operand->type.kind != TypeKind::Decimal)
         return Arithmetic(Op::Subtract, MakeConstant(Value::Integer(0)), std::move(operand));
     return MakeStrictCall("-", operand->type, {operand},

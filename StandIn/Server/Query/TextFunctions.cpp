@@ -126,10 +126,6 @@ Value Repeat(const Row& arguments) {
     return Value::Text(std::move(result));
 }
 
-Value Space(const Row& arguments) {
-    return Repeat({Value::Text(" "), arguments[0]});
-}
-
 Value TrimLeft(const Row& arguments) {
     std::string text = arguments[0].ToText();
     return Value::Text(text.erase(0, text.find_first_not_of(arguments.size() > 1 ? arguments[1].ToText() : " ")));
@@ -154,11 +150,6 @@ Value Upper(const Row& arguments) {
     std::string text = arguments[0].ToText();
     std::ranges::transform(text, text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return Value::Text(std::move(text));
-}
-
-Value Reverse(const Row& arguments) {
-    const std::string text = arguments[0].ToText();
-    return Value::Text({text.rbegin(), text.rend()});
 }
 
 Value Ascii(const Row& arguments) {
@@ -196,10 +187,7 @@ constexpr Builtin kFunctions[] = {
     {"byte_length", 1, 1, Always<kInteger>, Length},
     {"byte_substr", 2, 3, PartOf, ByteSubstring},
     {"char", 1, 1, Always<Type{TypeKind::Varchar, 1}>, Char},
-    {"char_length", 1, 1, Always<kInteger>, Length},
     {"charindex", 2, 2, Always<kInteger>, CharIndex},
-    {"datalength", 1, 1, Always<kInteger>, Length},
-    {"lcase", 1, 1, PartOf, Lower},
     {"left", 2, 2, PartOf, Left},
     {"len", 1, 1, Always<kInteger>, Length},
     {"length", 1, 1, Always<kInteger>, Length},
@@ -210,16 +198,12 @@ constexpr Builtin kFunctions[] = {
     {"regexp_substr", 2, 4, Always<kLongVarchar>, RegexSubstring},
     {"repeat", 2, 2, Always<kLongVarchar>, Repeat},
     {"replace", 3, 3, Always<kLongVarchar>, Replace},
-    {"replicate", 2, 2, Always<kLongVarchar>, Repeat},
-    {"reverse", 1, 1, PartOf, Reverse},
     {"right", 2, 2, PartOf, Right},
     {"rtrim", 1, 2, PartOf, TrimRight},
-    {"space", 1, 1, Always<kLongVarchar>, Space},
     {"stuff", 4, 4, Always<kLongVarchar>, Stuff},
     {"substr", 2, 3, PartOf, Substring},
     {"substring", 2, 3, PartOf, Substring},
     {"trim", 1, 2, PartOf, Trim},
-    {"ucase", 1, 1, PartOf, Upper},
     {"upper", 1, 1, PartOf, Upper},
 };
 

@@ -14,9 +14,7 @@ Insert Grammar::InsertStatement() {
         insert.onExisting = ExpectOneOf<OnExisting>(
             {{"error", OnExisting::Error}, {"skip", OnExisting::Skip}, {"update", OnExisting::Update}});
 
-    if (Accept("default values")) {
-        insert.rows.emplace_back();
-    } else if (Accept("values")) {
+    if (Accept("values")) {
         insert.rows = CommaList([this] { return ValuesRow(); });
     } else {
         insert.autoName = Accept("with auto name");

@@ -149,8 +149,6 @@ void Grammar::RoutineClauses(Routine& routine) {
             routine.result = Bracketed([this] {
                 return CommaList([this] { return ProcedureTable::Column{Identifier(), DataType()}; });
             });
-        else if (Accept("sql security"))
-            routine.invokerRights = ExpectOneOf<bool>({{"invoker", true}, {"definer", false}});
         else if (Accept("on exception resume"))
             routine.resumes = true;
         else if (routine.isFunction ? !AcceptAny({"deterministic", "not deterministic"}) : !Accept("no result set"))
@@ -170,8 +168,8 @@ CreateEvent Grammar::EventDefinition(CreateMode mode, QualifiedName name, std::s
         event.schedule = TextSince(clauses);
     }
     event.enabled = AcceptOneOf<bool>({{"enable", true}, {"disable", false}});
-    AcceptAny({"at all", "at consolidated", "at remote"});
-    if (Accept("handler") || (mode == CreateMode::Alter && AcceptAny({"modify handler", "alter handler"})))
+    Accept("at all");
+    if (Accept("handler") || (mode == CreateMode::Alter && Accept("modify handler")))
         event.handler = RoutineBody(false);
     if (mode == CreateMode::Alter && Position() == clauses)
         Fail();
@@ -207,15 +205,11 @@ CreateSequence Grammar::SequenceDefinition(CreateMode mode, QualifiedName name) 
             sequence.start = IntegerLiteral();
         else if (Accept("increment by"))
             sequence.increment = IntegerLiteral();
-        else if (Accept("minvalue"))
-            sequence.minimum = IntegerLiteral();
         else if (Accept("maxvalue"))
             sequence.maximum = IntegerLiteral();
         else if (Accept("cycle"))
             sequence.cycle = true;
-        else if (Accept("cache"))
-            IntegerLiteral();
-        else if (!AcceptAny({"no minvalue", "no maxvalue", "no cycle", "no cache"}))
+        else
             return sequence;
     }
 }

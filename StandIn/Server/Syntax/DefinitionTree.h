@@ -85,7 +85,7 @@ struct AlterTable {
         Names columns;
     };
     struct Rename {
-        enum class What { Table, Column, Constraint };
+        enum class What { Table, Column };
         What what{};
         std::string from;
         std::string to;
@@ -127,8 +127,7 @@ struct Parameter {
 
 struct Routine {
     bool isFunction = false;
-    bool invokerRights = false; // SQL SECURITY INVOKER
-    bool resumes = false;       // ON EXCEPTION RESUME
+    bool resumes = false; // ON EXCEPTION RESUME
     std::vector<Parameter> parameters;
     std::vector<ProcedureTable::Column> result;
     std::optional<TypeName> returns;

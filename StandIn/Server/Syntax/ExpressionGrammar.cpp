@@ -49,8 +49,7 @@ std::optional<Literal::Kind> LiteralKind(const Token& token) {
 
 bool TakesDatePart(const QualifiedName& function) {
     const std::string name = FoldName(function.name);
-    return function.owner.empty() &&
-           (name == "dateadd" || name == "datediff" || name == "datepart" || name == "datename");
+    return function.owner.empty() && (name == "dateadd" || name == "datediff" || name == "datepart");
 }
 
 } // namespace
@@ -112,9 +111,7 @@ ExprPtr Grammar::Predicate() {
                                          {"<", Op::Less},
                                          {"<=", Op::LessOrEqual},
                                          {">", Op::Greater},
-                                         {">=", Op::GreaterOrEqual},
-                                         {"is distinct from", Op::Distinct},
-                                         {"is not distinct from", Op::NotDistinct}}))
+                                         {">=", Op::GreaterOrEqual}}))
         return MakeExpr(Comparison{*op, left, ValueExpression()}, position);
     if (Accept("is null"))
         return MakeExpr(IsNull{left}, position);
@@ -164,7 +161,7 @@ ExprPtr Grammar::Signed() {
     const std::size_t position = Position();
     if (Accept("+"))
         return AsValue(Signed());
-    if (const auto op = AcceptOneOf<Unary::Op>({{"-", Unary::Op::Negate}, {"~", Unary::Op::BitNot}}))
+    if (const auto op = AcceptOneOf<Unary::Op>({{"-", Unary::Op::Negate}}))
         return MakeExpr(Unary{*op, AsValue(Signed())}, position);
     return Primary();
 }
@@ -173,7 +170,7 @@ ExprPtr Grammar::Primary() {
     const std::size_t position = Position();
     if (const auto kind = LiteralKind(Peek()))
         return MakeExpr(Literal{*kind, Take().text}, position);
-    if (Peek().IsName() && !At("current_date"))
+    if (Peek().IsName())
         return NameOrCall();
     if (At("(") && AtQuery(1))
         return MakeExpr(Subquery{BracketedQuery()}, position);
@@ -211,13 +208,11 @@ ExprPtr Grammar::KeywordPrimary() {
         Expect(")");
         return MakeExpr(std::move(cast), position);
     }
-    if (AtAny({"left (", "right (", "char (", "nchar (", "date (", "truncate ("}))
+    if (AtAny({"left (", "right (", "char (", "date ("}))
         return MakeExpr(CallOf({{}, Take().text}), position);
     if (AtAny({"sqlcode", "sqlstate"}))
         return MakeExpr(Name{{}, {}, Take().text}, position);
     if (const auto kind = AcceptOneOf<Kind>({{"current date", Kind::CurrentDate},
-                                             {"current_date", Kind::CurrentDate},
-                                             {"current time", Kind::CurrentTime},
                                              {"current timestamp", Kind::CurrentTimestamp},
                                              {"current_timestamp", Kind::CurrentTimestamp},
                                              {"current utc timestamp", Kind::CurrentUtcTimestamp},
@@ -237,8 +232,8 @@ ExprPtr Grammar::NameOrCall() {
 
     if (name.owner.empty() && At("("))
         return MakeExpr(CallOf({std::move(name.table), std::move(name.name)}), position);
-    if (!name.table.empty() && (SameName(name.name, "nextval") || SameName(name.name, "currval")))
-        return MakeExpr(SequenceValue{{name.owner, name.table}, SameName(name.name, "nextval")}, position);
+    if (!name.table.empty() && SameName(name.name, "nextval"))
+        return MakeExpr(SequenceValue{{name.owner, name.table}}, position);
     return MakeExpr(std::move(name), position);
 }
 
@@ -264,25 +259,10 @@ FunctionCall Grammar::CallOf(QualifiedName function) {
 }
 
 Window Grammar::WindowClause() {
-    const auto bound = [this]() -> std::string {
-        if (Accept("current row"))
-            return "CURRENT ROW";
-        const std::string distance = Accept("unbounded") ? "UNBOUNDED" : std::to_string(IntegerLiteral());
-        return distance + ExpectOneOf<const char*>({{"preceding", " PRECEDING"}, {"following", " FOLLOWING"}});
-    };
-
     Window window;
     if (Accept("partition by"))
         window.partitionBy = ValueList();
     window.orderBy = OptionalOrderBy();
-    if (const auto unit = AcceptOneOf<const char*>({{"rows", "ROWS "}, {"range", "RANGE "}})) {
-        window.frame = *unit;
-        if (Accept("between")) {
-            window.frame += "BETWEEN " + bound() + " AND ";
-            Expect("and");
-        }
-        window.frame += bound();
-    }
     return window;
 }
 
@@ -347,12 +327,7 @@ TypeName Grammar::DataType() {
     TypeName type;
     if (AtAny({"unsigned", "long"}))
         type.name = Take().key + " ";
-    if (const auto folded = AcceptOneOf<const char*>({{"integer", "int"},
-                                                      {"character varying", "varchar"},
-                                                      {"char varying", "varchar"},
-                                                      {"character", "char"},
-                                                      {"dec", "decimal"},
-                                                      {"double precision", "double"}}))
+    if (const auto folded = AcceptOneOf<const char*>({{"integer", "int"}, {"character", "char"}, {"dec", "decimal"}}))
         type.name += *folded;
     else if (Peek().kind == Token::Kind::Word || Peek().kind == Token::Kind::QuotedName)
         type.name += FoldName(Take().text);

@@ -230,7 +230,7 @@ private:
 
     void ReadSymbol(Token& token) {
         const bool twoCharacters = At('<', '=') || At('>', '=') || At('<', '>') || At('!', '=') || At('|', '|');
-        if (!twoCharacters && std::string_view("()+-*/%&|^~=<>,.;:?").find(Peek()) == std::string::npos)
+        if (!twoCharacters && std::string_view("()+-*/%&|^=<>,.;:?").find(Peek()) == std::string::npos)
             Fail("a stray character", m_at);
         token.kind = Token::Kind::Symbol;
         token.key = m_text.substr(m_at, twoCharacters ? 2 : 1);

@@ -51,7 +51,7 @@ Outside Grammar::MessageStatement() {
         message.operands.push_back(ValueExpression());
         Accept("immediate");
     } else if (Accept("to")) {
-        ExpectAny({"console", "client for all", "client", "log", "event log", "system log"});
+        ExpectAny({"console", "client", "log"});
     }
     Accept("debug only");
     message.options = TextSince(options);
@@ -64,14 +64,8 @@ Outside Grammar::UnloadStatement() {
     unload.operands.push_back(ValueExpression());
 
     const std::size_t options = Position();
-    for (;;) {
-        if (AcceptAny({"escapes", "quotes", "append", "hexadecimal"}))
-            ExpectAny({"on", "off"});
-        else if (AcceptAny({"delimited by", "row delimited by", "encoding"}))
-            StringLiteral();
-        else if (!AcceptAny({"compressed", "format text", "format ascii"}))
-            break;
-    }
+    while (AcceptAny({"escapes", "quotes"}))
+        ExpectAny({"on", "off"});
     unload.options = TextSince(options);
     return unload;
 }

@@ -19,8 +19,6 @@ SelectStatement Grammar::QueryStatement() {
         statement.forUpdate = true;
         if (Accept("of"))
             CommaList([this] { return NameOrCall(); });
-        else
-            AcceptAny({"by lock", "by values", "by timestamp"});
     } else {
         Accept("for read only");
     }
@@ -256,8 +254,7 @@ NamedTable Grammar::AliasedTable(QualifiedName name) {
     NamedTable table{std::move(name), OptionalAlias()};
     if (Accept("with (")) {
         do
-            ExpectAny({"holdlock", "nolock", "readcommitted", "readpast", "readuncommitted", "repeatableread",
-                       "serializable", "updlock", "xlock"});
+            Expect("xlock");
         while (Accept(","));
         Expect(")");
     } else {

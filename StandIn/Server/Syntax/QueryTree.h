@@ -57,20 +57,19 @@ struct HostVariable {
 };
 
 struct Special {
-    enum class Kind { CurrentDate, CurrentTime, CurrentTimestamp, CurrentUtcTimestamp, CurrentUser, CurrentDatabase };
+    enum class Kind { CurrentDate, CurrentTimestamp, CurrentUtcTimestamp, CurrentUser, CurrentDatabase };
     Kind kind{};
 };
 
-struct SequenceValue {
+struct SequenceValue { // NEXTVAL
     QualifiedName sequence;
-    bool next = true; // NEXTVAL, else CURRVAL
 };
 
 // The word DEFAULT in VALUES or SET.
 struct DefaultValue {};
 
 struct Unary {
-    enum class Op { Negate, BitNot };
+    enum class Op { Negate };
     Op op{};
     ExprPtr operand;
 };
@@ -90,10 +89,9 @@ struct OrderItem {
 struct Window {
     Exprs partitionBy;
     std::vector<OrderItem> orderBy;
-    std::string frame; // standard form in capitals, e.g. "ROWS BETWEEN UNBOUNDED PRECEDING AND CURRENT ROW"
 };
 
-// Built-in, aggregate or user function. The date part of DATEADD, DATEDIFF, DATEPART and DATENAME is a string literal.
+// Built-in, aggregate or user function. The date part of DATEADD, DATEDIFF and DATEPART is a string literal.
 struct FunctionCall {
     QualifiedName function;
     Exprs arguments;
@@ -133,7 +131,7 @@ struct Subquery {
 // Conditions. The parser lets no condition stand for a value, and no value for a condition.
 
 struct Comparison {
-    enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual, Distinct, NotDistinct };
+    enum class Op { Equal, NotEqual, Less, LessOrEqual, Greater, GreaterOrEqual };
     Op op{};
     ExprPtr left;
     ExprPtr right;

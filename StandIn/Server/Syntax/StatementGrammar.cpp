@@ -217,7 +217,7 @@ Block Grammar::CompoundStatement(const std::string& label) {
     Block block;
     block.label = label;
     block.scoped = !m_transactSql;
-    block.atomic = !Accept("not atomic") && Accept("atomic");
+    block.atomic = Accept("atomic");
     block.body = StatementList(true);
     if (!m_transactSql && Accept("exception")) {
         do {

@@ -61,7 +61,6 @@ ColumnDefault Grammar::Default() {
     const std::size_t start = Position();
     ColumnDefault result;
     result.kind = AcceptOneOf<Kind>({{"autoincrement", Kind::Autoincrement},
-                                     {"global autoincrement", Kind::Autoincrement},
                                      {"timestamp", Kind::Timestamp},
                                      {"utc timestamp", Kind::UtcTimestamp},
                                      {"last user", Kind::LastUser}})
@@ -222,12 +221,11 @@ AlterTable::Clause Grammar::AlterClause() {
 
     using What = AlterTable::Rename::What;
     Expect("rename");
-    const What what = Accept("constraint") ? What::Constraint : What::Column;
     std::string name = Identifier();
-    if (what == What::Column && !At("to"))
+    if (!At("to"))
         return AlterTable::Rename{What::Table, {}, std::move(name)};
     Expect("to");
-    return AlterTable::Rename{what, std::move(name), Identifier()};
+    return AlterTable::Rename{What::Column, std::move(name), Identifier()};
 }
 
 AlterTable::Clause Grammar::DropClause() {

@@ -171,25 +171,11 @@ void RenameColumn(Table& table, const std::string& from, const std::string& to, 
     RequireExpressionsBind(table, context);
 }
 
-void RenameConstraint(Table& table, const std::string& from, const std::string& to) {
-    if (!HasConstraintNamed(table, from))
-        throw UnknownConstraint(from);
-    if (HasConstraintNamed(table, to))
-        throw AlreadyExists(to);
-    if (table.FindIndex(from))
-        IndexNamed(table, from).name = to;
-    for (Check& check : table.checks)
-        if (SameName(check.name, from))
-            check.name = to;
-}
-
 void Apply(const Alter::Rename& clause, Table table, const SchemaContext& context) {
     if (clause.what == Alter::Rename::What::Table)
         RenameTable(table, clause.to, context);
-    else if (clause.what == Alter::Rename::What::Column)
-        RenameColumn(table, clause.from, clause.to, context);
     else
-        RenameConstraint(table, clause.from, clause.to);
+        RenameColumn(table, clause.from, clause.to, context);
     context.catalog.Put(std::move(table));
 }
 
