@@ -218,6 +218,12 @@ TEST_F(SerialNumbers, OnlyTheBarcodesOfMissingItemsAreOrphans) {
         Insert(company, "abmc_bar_code", {{"record_id", record}, {"record_type_id", type}, {"bar_code", code}});
 
     EXPECT_EQ(company.Value("SELECT VerifyBarcodeRules(0)"), "0");
+    EXPECT_THAT(Log(), ElementsAre("Beginning Verify/Rebuild for Barcode Rules",
+                                   "An orphaned record for Barcode target: 99 (GONE) found.",
+                                   "1 orphaned record(s) for Barcode lines found.",
+                                   "0 orphaned record(s) for Barcode lines deleted.",
+                                   "Ending Verify/Rebuild for Barcode Rules"));
+    EXPECT_THAT(company.Rows("SELECT bar_code FROM abmc_bar_code"), UnorderedElementsAre("WHEEL", "GONE", "CLASS"));
     EXPECT_EQ(company.Value("SELECT VerifyBarcodeRules(1)"), "1");
     EXPECT_THAT(Log(), ElementsAre("Beginning Verify/Rebuild for Barcode Rules",
                                    "An orphaned record for Barcode target: 99 (GONE) found.",

@@ -30,10 +30,9 @@ BEGIN
             {{ log(record ~ " || ') deleted.'") }}
         END IF;
     END FOR;
+    -- A verification without repair says so: none deleted.
     IF foundCount > 0 THEN
         {{ log("foundCount || ' orphaned record(s) for Barcode lines found.'") }}
-    END IF;
-    IF repairedCount > 0 THEN
         {{ log("repairedCount || ' orphaned record(s) for Barcode lines deleted.'") }}
     END IF;
 
