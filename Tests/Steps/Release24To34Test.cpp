@@ -269,6 +269,13 @@ void ExpectFoldedCounters(Company& company) {
                              "zv_version_id FROM perf_performance_aggr_header ORDER BY 1"),
                 ElementsAre("1|3|5|3|5", "3|3|3|5|3"));
     EXPECT_THAT(company.Rows("SELECT quantity FROM perf_performance_aggr_detail ORDER BY 1"), ElementsAre("11", "33"));
+    // The keys of the measurements have no names, so a second attempt must not add them again.
+    EXPECT_THAT(company.Rows("SELECT columns FROM SYS.SYSFOREIGNKEYS WHERE foreign_tname = "
+                             "'perf_performance_counter_data' ORDER BY 1"),
+                ElementsAre("event_name_id IS performance_counter_event_name_id",
+                            "machine_id IS performance_counter_event_name_id",
+                            "user_id IS performance_counter_event_name_id",
+                            "zv_version_id IS performance_counter_event_name_id"));
 }
 
 TEST(Release25, PerformanceCountersAreFoldedAndKeyed) {
