@@ -181,6 +181,54 @@ TEST(Release24, EmailedPaychecksGetTheirNetPayAndKeepTheirDate) {
     }
 }
 
+TEST(Releases24To25, WidenedColumnsKeepTheirValuesAndTheirNulls) {
+    struct Case {
+        const char* step;
+        const char* table;
+        const char* column;
+        int length; // of the stored text, or 0 for the number 12.5
+        ColumnValues others;
+        const char* width;
+        const char* nulls;
+    };
+    const Case cases[] = {
+        {"85.0", "es_employee_attachments_payroll_item", "court_reference_number", 14, {}, "15", "Y"},
+        {"91.0",
+         "abmc_price_level_item",
+         "computed_price_amt",
+         0,
+         {{"price_level_id", "1"}, {"item_id", "2"}},
+         "20",
+         "Y"},
+        {"100.0", "abmc_sendforms_message", "t4_savedpdfpath", 256, {}, "261", "Y"},
+        {"100.0", "abmc_sendforms_message", "email_body", 2048, {}, "32001", "Y"},
+        {"100.0", "abmc_message_template_type", "template_bcc", 1024, {{"message_template_type_id", "1"}}, "1025", "Y"},
+        {"100.0", "abmc_message_template", "template_name", 61, {{"message_template_type_id", "1"}}, "61", "N"},
+        {"101.0", "es_employee", "social_insurance_number", 14, {}, "257", "Y"},
+        {"103.0", "abmc_custom_field_type", "custom_field_name", 31, {}, "32", "N"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " " + c.column);
+        Company company = Company::Before(c.step);
+        if (std::string(c.table) == "abmc_message_template")
+            Insert(company, "abmc_message_template_type", {{"message_template_type_id", "1"}});
+        const std::string value = c.length ? "REPEAT('x', " + std::to_string(c.length) + ")" : "12.5";
+        ColumnValues values = c.others;
+        values[c.column] = value;
+        InsertDistinct(company, c.table, values);
+        const std::string stored =
+            "SELECT " + std::string(c.column) + " FROM " + c.table + " WHERE " + c.column + " = " + value;
+        ASSERT_EQ(company.Rows(stored).size(), 1U);
+
+        RunCleanly(company, {c.step});
+        EXPECT_EQ(company.Rows(stored).size(), 1U);
+        EXPECT_EQ(Width(company, c.table, c.column), c.width);
+        EXPECT_EQ(company.Value("SELECT nulls FROM SYS.SYSCOLUMNS WHERE tname = '" + std::string(c.table) +
+                                "' AND cname = '" + c.column + "'"),
+                  c.nulls);
+    }
+}
+
 TEST(Release25, ATemplateNameThatNoLongerFitsFailsTheStepUncut) {
     Company company = Company::Before("100.0");
     Insert(company, "abmc_message_template_type", {{"message_template_type_id", "1"}});
@@ -221,6 +269,13 @@ void ExpectFoldedCounters(Company& company) {
                              "zv_version_id FROM perf_performance_aggr_header ORDER BY 1"),
                 ElementsAre("1|3|5|3|5", "3|3|3|5|3"));
     EXPECT_THAT(company.Rows("SELECT quantity FROM perf_performance_aggr_detail ORDER BY 1"), ElementsAre("11", "33"));
+    // The keys of the measurements have no names, so a second attempt must not add them again.
+    EXPECT_THAT(company.Rows("SELECT columns FROM SYS.SYSFOREIGNKEYS WHERE foreign_tname = "
+                             "'perf_performance_counter_data' ORDER BY 1"),
+                ElementsAre("event_name_id IS performance_counter_event_name_id",
+                            "machine_id IS performance_counter_event_name_id",
+                            "user_id IS performance_counter_event_name_id",
+                            "zv_version_id IS performance_counter_event_name_id"));
 }
 
 TEST(Release25, PerformanceCountersAreFoldedAndKeyed) {
