@@ -269,6 +269,12 @@ TEST(Release26, TheTaskQueueNumbersOnWithoutItsSequences) {
     Company unused = Company::At("112.8");
     EXPECT_EQ(NextQueueNumbers(unused), "101|51");
 
+    // Without even the base row, each number starts after its floor.
+    Company emptied = Company::Before("112.8");
+    emptied.Execute("DELETE FROM tq_global_qmt; DELETE FROM tq_qmt_tracker");
+    RunCleanly(emptied, {"112.8"});
+    EXPECT_EQ(NextQueueNumbers(emptied), "101|51");
+
     Company company = Company::Before("112.8");
     EXPECT_EQ(NextQueueNumbers(company), "100|100");
     EXPECT_EQ(NextQueueNumbers(company), "101|101");
