@@ -324,6 +324,12 @@ TEST(Release26, TheTaskQueueNumbersOnWithoutItsSequences) {
     Company unused = Company::At("112.8");
     EXPECT_EQ(NextQueueNumbers(unused), "101|51");
 
+    // Without even the base row, each number starts after its floor.
+    Company emptied = Company::Before("112.8");
+    emptied.Execute("DELETE FROM tq_global_qmt; DELETE FROM tq_qmt_tracker");
+    RunCleanly(emptied, {"112.8"});
+    EXPECT_EQ(NextQueueNumbers(emptied), "101|51");
+
     Company company = Company::Before("112.8");
     EXPECT_EQ(NextQueueNumbers(company), "100|100");
     EXPECT_EQ(NextQueueNumbers(company), "101|101");
@@ -389,6 +395,53 @@ TEST(Release33, ExistingItemsStayInCategoryTwoAndNewOnesStartInOne) {
                              "FROM abmc_item_user GROUP BY category_id, is_sn_lot_num_enabled, expiration_date_state "
                              "ORDER BY 1"),
                 ElementsAre("1|-1|-1|1", "2|-1|-1|15"));
+}
+
+// A deleted row takes its dependent rows with it, or the delete is refused: nothing is left naming a row that is gone.
+TEST(Releases26To34, DeletesCascadeOrAreRefusedAsTheKeysSay) {
+    struct Case {
+        const char* parent;
+        const char* key;
+        const char* child;
+        ColumnValues link; // names parent row 1
+        int code;          // of deleting that row
+    };
+    const Case cases[] = {
+        {"abmc_scheduled_report_schedule", "schedule_id", "abmc_scheduled_report_task", {{"schedule_id", "1"}}, -198},
+        {"abmc_inventory_shippinginfo_header",
+         "shipinfo_id",
+         "abmc_inventory_shippinginfo_lineitem",
+         {{"shipinfo_id", "1"}},
+         -198},
+        {"abmc_entity_groups_header", "group_id", "abmc_entity_group_rules", {{"group_id", "1"}}, 0},
+        {"abmc_entity_groups_header",
+         "group_id",
+         "abmc_role_groups_action",
+         {{"group_id", "1"}, {"role_id", "1"}},
+         -198},
+        {"abmc_advanced_olb_rules", "rule_id", "abmc_advanced_olb_rule_conditions", {{"rule_id", "1"}}, 0},
+        {"abmc_approvals", "approval_id", "abmc_approvals_txntype_approvers", {{"approval_id", "1"}}, 0},
+        {"abmc_approvals", "approval_id", "abmc_approvals_event_trail", {{"approval_id", "1"}}, 0},
+        {"abmc_trips_data", "trip_id", "abmc_trips_service_data", {{"trip_id", "1"}}, 0},
+        {"abmc_multi_entity_relation", "relation_id", "abmc_multi_entity_transaction", {{"relation_id", "1"}}, -198},
+        {"abmc_multi_entity_relation",
+         "relation_id",
+         "abmc_multi_entity_rejected_txn_receiver",
+         {{"relation_id", "1"}},
+         -198},
+        {"abmc_categories", "category_id", "abmc_categories", {{"category_id", "2"}, {"parent_id", "1"}}, -198},
+    };
+    Company upgraded = Company::At("146.25");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.child);
+        Company company = upgraded.Copy();
+        Insert(company, c.parent, {{c.key, "1"}});
+        Insert(company, c.child, c.link);
+        const std::string linked = std::string("SELECT COUNT(*) FROM ") + c.child + " WHERE " + c.link.begin()->first +
+                                   " = " + c.link.begin()->second;
+        EXPECT_EQ(company.Code(std::string("DELETE FROM ") + c.parent + " WHERE " + c.key + " = 1"), c.code);
+        EXPECT_EQ(company.Value(linked), c.code == 0 ? "0" : "1");
+    }
 }
 
 TEST(Releases24To34, BlocksThatIgnoreErrorsDoTheirWork) {
