@@ -8,6 +8,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 constexpr int kUniqueViolated = -196;
@@ -266,6 +267,30 @@ TEST(YearToDateAmounts, KeepTheirRowsWhenTheEmployeeBecomesOptional) {
 
     company.Execute("UPDATE es_payroll_ytd SET employee_id = NULL; COMMIT;");
     EXPECT_EQ(company.Value("SELECT amount_amt FROM es_payroll_ytd"), "600.00000");
+}
+
+TEST(YearToDateAmounts, OfTheFirstFormKeepTheirRowsUnderTheNewNameAndAnEmptyTableIsMadeAgain) {
+    Company company = Company::At("75.13");
+    Company empty = company.Copy();
+    Insert(company, "es_payroll_ytd",
+           {{"payroll_ytd_id", "7"}, {"employee_id", "8"}, {"payroll_item_id", "1"}, {"tax_amount_amt", "600"}});
+
+    std::vector<int> expected(27, 0);
+    EXPECT_THAT(empty.Run("75.16").Codes(), ElementsAreArray(expected));
+    expected[1] = expected[2] = expected[3] = -110;
+    EXPECT_THAT(company.Run("75.16").Codes(), ElementsAreArray(expected)) << "the table and its keys are there";
+    const std::vector<int> again = company.Run("75.16").Codes();
+    EXPECT_THAT(std::vector<int>(again.begin(), again.begin() + 7), ElementsAreArray(expected.data(), 7))
+        << "and stay on a second run";
+
+    for (Company* file : {&company, &empty}) {
+        EXPECT_EQ(file->Value("SELECT COUNT(*) FROM SYS.SYSCOLUMNS WHERE tname = 'es_payroll_ytd'"), "18");
+        EXPECT_EQ(
+            file->Value("SELECT COUNT(*) FROM SYS.SYSCOLUMNS WHERE tname = 'es_payroll_ytd' AND cname = 'amount_amt'"),
+            "1");
+    }
+    EXPECT_EQ(company.Value("SELECT payroll_ytd_id, employee_id, amount_amt FROM es_payroll_ytd"), "7|8|600.00000");
+    EXPECT_EQ(company.Code("UPDATE es_payroll_ytd SET employee_id = NULL; COMMIT;"), -194) << "its key stays NOT NULL";
 }
 
 TEST(Keys, AreTestedAtTheStatementOrAtCommitAsTheirStepsSay) {
