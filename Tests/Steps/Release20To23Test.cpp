@@ -199,8 +199,12 @@ TEST(SingleSchema, AnotherCountrysFileIsUpgradedToTheEndWithItsValues) {
 TEST(TypeChanges, KeepStoredValuesAndAdmitNewOnes) {
     struct Case {
         std::string step, table, column, stored, converted, admitted;
+        std::string header = {}; // that an inserted line needs, keyed by transaction and revision
     };
     const Case cases[] = {
+        {"63.0", "abmc_audit_lineitem", "currency_code", "'Canadian Dollar'", "Canadian Dollar", std::string(101, 'c'),
+         "abmc_audit_header"},
+        {"63.0", "abmc_custom_style", "name", "'Shop invoice'", "Shop invoice", std::string(42, 'n')},
         {"66.0", "es_paycheck_header", "gross_pay", "600", "600.00000", "600.25000"},
         {"66.0", "es_liability_adjust_header", "ni_UAP_Amount", "7", "7.00000", "7.50000"},
         {"67.2", "abmc_todo", "remind_date", "'2005-04-04'", "2005-04-04 00:00:00.000", "2005-04-04 09:30:00.000"},
@@ -213,8 +217,12 @@ TEST(TypeChanges, KeepStoredValuesAndAdmitNewOnes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
         Company company = Company::Before(c.step);
-        if (company.Rows("SELECT 1 FROM " + c.table).empty())
-            Insert(company, c.table);
+        if (company.Rows("SELECT 1 FROM " + c.table).empty()) {
+            const ColumnValues key = {{"transaction_id", "1"}, {"revision_num", "1"}};
+            if (!c.header.empty())
+                Insert(company, c.header, key);
+            Insert(company, c.table, c.header.empty() ? ColumnValues{} : key);
+        }
         const std::string set = "UPDATE " + c.table + " SET " + c.column + " = ";
         const std::string get = "SELECT DISTINCT " + c.column + " FROM " + c.table;
         company.Execute(set + c.stored);
