@@ -8,6 +8,7 @@ namespace {
 
 using testing::Each;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::IsEmpty;
 
 constexpr int kUniqueViolated = -196;
@@ -198,8 +199,12 @@ TEST(SingleSchema, AnotherCountrysFileIsUpgradedToTheEndWithItsValues) {
 TEST(TypeChanges, KeepStoredValuesAndAdmitNewOnes) {
     struct Case {
         std::string step, table, column, stored, converted, admitted;
+        std::string header = {}; // that an inserted line needs, keyed by transaction and revision
     };
     const Case cases[] = {
+        {"63.0", "abmc_audit_lineitem", "currency_code", "'Canadian Dollar'", "Canadian Dollar", std::string(101, 'c'),
+         "abmc_audit_header"},
+        {"63.0", "abmc_custom_style", "name", "'Shop invoice'", "Shop invoice", std::string(42, 'n')},
         {"66.0", "es_paycheck_header", "gross_pay", "600", "600.00000", "600.25000"},
         {"66.0", "es_liability_adjust_header", "ni_UAP_Amount", "7", "7.00000", "7.50000"},
         {"67.2", "abmc_todo", "remind_date", "'2005-04-04'", "2005-04-04 00:00:00.000", "2005-04-04 09:30:00.000"},
@@ -212,8 +217,12 @@ TEST(TypeChanges, KeepStoredValuesAndAdmitNewOnes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
         Company company = Company::Before(c.step);
-        if (company.Rows("SELECT 1 FROM " + c.table).empty())
-            Insert(company, c.table);
+        if (company.Rows("SELECT 1 FROM " + c.table).empty()) {
+            const ColumnValues key = {{"transaction_id", "1"}, {"revision_num", "1"}};
+            if (!c.header.empty())
+                Insert(company, c.header, key);
+            Insert(company, c.table, c.header.empty() ? ColumnValues{} : key);
+        }
         const std::string set = "UPDATE " + c.table + " SET " + c.column + " = ";
         const std::string get = "SELECT DISTINCT " + c.column + " FROM " + c.table;
         company.Execute(set + c.stored);
@@ -266,6 +275,30 @@ TEST(YearToDateAmounts, KeepTheirRowsWhenTheEmployeeBecomesOptional) {
 
     company.Execute("UPDATE es_payroll_ytd SET employee_id = NULL; COMMIT;");
     EXPECT_EQ(company.Value("SELECT amount_amt FROM es_payroll_ytd"), "600.00000");
+}
+
+TEST(YearToDateAmounts, OfTheFirstFormKeepTheirRowsUnderTheNewNameAndAnEmptyTableIsMadeAgain) {
+    Company company = Company::At("75.13");
+    Company empty = company.Copy();
+    Insert(company, "es_payroll_ytd",
+           {{"payroll_ytd_id", "7"}, {"employee_id", "8"}, {"payroll_item_id", "1"}, {"tax_amount_amt", "600"}});
+
+    std::vector<int> expected(27, 0);
+    EXPECT_THAT(empty.Run("75.16").Codes(), ElementsAreArray(expected));
+    expected[1] = expected[2] = expected[3] = -110;
+    EXPECT_THAT(company.Run("75.16").Codes(), ElementsAreArray(expected)) << "the table and its keys are there";
+    const std::vector<int> again = company.Run("75.16").Codes();
+    EXPECT_THAT(std::vector<int>(again.begin(), again.begin() + 7), ElementsAreArray(expected.data(), 7))
+        << "and stay on a second run";
+
+    for (Company* file : {&company, &empty}) {
+        EXPECT_EQ(file->Value("SELECT COUNT(*) FROM SYS.SYSCOLUMNS WHERE tname = 'es_payroll_ytd'"), "18");
+        EXPECT_EQ(
+            file->Value("SELECT COUNT(*) FROM SYS.SYSCOLUMNS WHERE tname = 'es_payroll_ytd' AND cname = 'amount_amt'"),
+            "1");
+    }
+    EXPECT_EQ(company.Value("SELECT payroll_ytd_id, employee_id, amount_amt FROM es_payroll_ytd"), "7|8|600.00000");
+    EXPECT_EQ(company.Code("UPDATE es_payroll_ytd SET employee_id = NULL; COMMIT;"), -194) << "its key stays NOT NULL";
 }
 
 TEST(Keys, AreTestedAtTheStatementOrAtCommitAsTheirStepsSay) {

@@ -36,7 +36,6 @@ const std::vector<Intended> kIntended = {
     {"10.4", "@(deleted from abmc_budget|dropped abmc_budget.edlist_record_id)", "the layout of 10.0"},
     {"26.3", "@(deleted from es_enrollment|dropped es_enrollment.*)", "the enrollments of release 17.0"},
     {"52.0", "dropped abmc_item_site_@(internal|user)", "abmc_item_site takes their place"},
-    {"75.16", "@(deleted from es_payroll_ytd|dropped es_payroll_ytd.tax_amount_amt)", "an earlier layout of the same release"},
     {"82.6", "@(deleted from|dropped) abmc_price_rule*", "the layout of 82.4"},
     {"86.3", "deleted from mv_search_data", "the next refresh of the search index loads it again"},
     {"88.3", "deleted from es_forms_user", "the layout of 86.2"},

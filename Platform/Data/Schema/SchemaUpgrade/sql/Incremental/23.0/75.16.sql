@@ -2,7 +2,16 @@
 {% from 'Macros/tables.sql' import add_foreign_key, comment_area, grant_table_listed, grant_table_owner_first %}
 {% from 'Macros/payroll_ytd.sql' import create_payroll_ytd %}
 
-DROP TABLE IF EXISTS ZVAdminGroup.es_payroll_ytd;
+{# An empty table is dropped and made again. A table with rows keeps them: the first form, of files from 75.13 to
+   75.15, differs only in the name of its amount, and the creation and keys that follow then count as done. #}
+IF EXISTS (SELECT 1 FROM SYS.SYSCOLUMNS WHERE creator = 'ZVAdminGroup' AND tname = 'es_payroll_ytd') THEN
+    IF NOT EXISTS (SELECT 1 FROM ZVAdminGroup.es_payroll_ytd) THEN
+        DROP TABLE ZVAdminGroup.es_payroll_ytd;
+    ELSEIF EXISTS (SELECT 1 FROM SYS.SYSCOLUMNS
+                    WHERE creator = 'ZVAdminGroup' AND tname = 'es_payroll_ytd' AND cname = 'tax_amount_amt') THEN
+        ALTER TABLE ZVAdminGroup.es_payroll_ytd RENAME tax_amount_amt TO amount_amt;
+    END IF;
+END IF;
 go
 {{ create_payroll_ytd('amount_amt') }}
 
