@@ -37,7 +37,9 @@ constexpr const char* kOnlineBankingColumns = R"(
     company_id         integer not null,
     primary key (abm_id))";
 
-constexpr const char* kCopyLiabilityPayees = R"(UPDATE es_liability_payment_header
+// The target carries the alias that FROM gives it: under another name the server would join a second instance of the
+// table and give every header the values of one line.
+constexpr const char* kCopyLiabilityPayees = R"(UPDATE es_liability_payment_header h
  SET transaction_name_type = l.transaction_name_type,
  other_id = l.other_id
  FROM es_liability_payment_header h,
