@@ -5,7 +5,7 @@
 {% macro clear_user(version) %}
 {% set parameter, expected = ('', '0') if version < (4, 0) else ('in context int, ', 'contextConCnt') if version < (7, 0)
                              else ('in maxActiveConCnt int, ', 'maxActiveConCnt') %}
-(in msgPre char(5), in thisUser char(128), {{ parameter }}in logLockData int)
+(in msgPre char(5), in thisUser char(128), {{ parameter }}in logLockData int){{ ' ' if version >= (7, 0) else '' }}
 BEGIN
     DECLARE connId          INT;
     DECLARE locks           INT;
@@ -52,7 +52,7 @@ END
 {% macro remove_orphan_locks(version) %}
 {% set counter = 'oddUserCnt' if version < (7, 0) else 'oddUsersCnt' %}
 {% set orphaned = 'lock_userid NOT IN (SELECT lock_userid FROM abmc_current_users)' %}
-(in msgPre char(5), in logLockData int)
+(in msgPre char(5), in logLockData int){{ ' ' }}
 BEGIN
     DECLARE locks  INT;
     DECLARE glocks INT;
