@@ -122,6 +122,18 @@ TEST(Release16, TheColumnStepsSendTheirStatementsAsTheyStand) {
     }
 }
 
+// The name keeps the blank that follows it in the creation, so the grants carry two before "to".
+TEST(Release16, TheGrantsOnACreatedTableNameItAsTheCreationDoes) {
+    Scripted scripted;
+    ASSERT_TRUE(scripted.Run("0.4").Succeeded());
+    Texts sent = scripted.Sent();
+    std::erase_if(
+        sent, [](const std::string& text) { return !text.starts_with("create table") && !text.starts_with("grant"); });
+    EXPECT_EQ(sent, Texts({"create table ZVAdminGroup.data_state (state integer not null);",
+                           "grant INSERT, SELECT, UPDATE, DELETE on data_state  to ZVUserGroup",
+                           "grant ALL on data_state  to ZVAdminGroup"}));
+}
+
 TEST(Release16, TheOwnerOfTheFileOwnsWhatTheStepsCreateAndReplaceButNotTheEvent) {
     std::map<std::string, int> kinds;
     for (const Step& step : std::span(AllSteps()).first(47)) {

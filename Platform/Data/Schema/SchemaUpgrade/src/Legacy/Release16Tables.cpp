@@ -57,7 +57,7 @@ DEFINE_LEGACY_STEP(ToTenth160) {
     step.Send("alter table es_liability_payment_header add transaction_name_type smallint", Skip(kAlreadyExists));
     AddForeignKey(step, {"es_liability_payment_header", "fkey_other_id", "other_id", "abmc_other_user", "other_id"});
     step.LookUpOwner({.commits = false});
-    step.CreateTable("abmc_domain_state", kDomainStateColumns);
+    step.CreateTable("abmc_domain_state ", kDomainStateColumns);
     step.Send("alter table abmc_customer_user add root_id integer", Skip(kAlreadyExists));
     return step.Finish();
 }
