@@ -100,7 +100,7 @@ END
 {% set tells_clients = version >= (104, 0) %}
 {% set clean_up %}
 IF UserHasConn(msgPre, thisUser) = 0 THEN
-    {% if limit %}
+    {% if limit == 'maxActiveConCnt' %}
     SET {{ limit }} = 0;
     {% endif %}
     CALL ClearUser(msgPre, thisUser, {{ limit ~ ', ' if limit else '' }}logLockData);
@@ -125,6 +125,9 @@ BEGIN
 
     SET msgPre = 'DIS: ';
     SET logLockData = 0;
+    {% if limit == 'context' %}
+    SET context = 0;
+    {% endif %}
     SELECT event_parameter('User') INTO thisUser;
     SET displayUsr = thisUser;
 
