@@ -59,6 +59,11 @@ BEGIN
     DECLARE {{ counter }} INT;
     DECLARE stmt   VARCHAR(512);
 
+    {% if version >= (7, 0) %}
+    SET locks = 0;
+    SET glocks = 0;
+    SET {{ counter }} = 0;
+    {% endif %}
     {% if version < (1, 7) %}
     IF logLockData = 1 THEN
         {% for table, values, filter in [('locks', 'NULL, lock_recval', ''),
