@@ -122,6 +122,41 @@ TEST(Release16, TheColumnStepsSendTheirStatementsAsTheyStand) {
     }
 }
 
+// The name keeps the blank that follows it in the creation, so the grants carry two before "to".
+TEST(Release16, TheGrantsOnACreatedTableNameItAsTheCreationDoes) {
+    Scripted scripted;
+    ASSERT_TRUE(scripted.Run("0.4").Succeeded());
+    Texts sent = scripted.Sent();
+    std::erase_if(
+        sent, [](const std::string& text) { return !text.starts_with("create table") && !text.starts_with("grant"); });
+    EXPECT_EQ(sent, Texts({"create table ZVAdminGroup.data_state (state integer not null);",
+                           "grant INSERT, SELECT, UPDATE, DELETE on data_state  to ZVUserGroup",
+                           "grant ALL on data_state  to ZVAdminGroup"}));
+}
+
+TEST(Release16, EachProcedureIsSentUnderItsHeaderAsItStands) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.5", "create procedure ZVAdminGroup.LedgerfoldValidate (OUT validationText long varchar) \nBEGIN"},
+        {"9.6", "alter procedure ZVAdminGroup.LedgerfoldValidate (OUT validationText long varchar) \nON EXCEPTION"},
+        {"9.1", "alter procedure ZVAdminGroup.LoginProc() \nBEGIN"},
+        {"9.2", "alter procedure ZVAdminGroup.GetFileMetaData() \nBEGIN"},
+        {"1.5", "alter procedure ZVAdminGroup.RemoveOrphanLocks(in msgPre char(5), in logLockData int) \nBEGIN"},
+        {"1.7",
+         "alter procedure ZVAdminGroup.ClearUser(in msgPre char(5), in thisUser char(128), in logLockData int)\n"},
+        {"7.0",
+         "alter procedure ZVAdminGroup.ClearUser(in msgPre char(5), in thisUser char(128), in maxActiveConCnt int,"
+         " in logLockData int) \nBEGIN"},
+        {"9.7", "create procedure ZVAdminGroup.GetValidatedUserCount(OUT userCount integer)\nBEGIN"},
+    };
+    for (const auto& [step, header] : cases) {
+        Scripted scripted;
+        ASSERT_TRUE(scripted.Run(step).Succeeded()) << step;
+        const Texts sent = scripted.Sent();
+        EXPECT_TRUE(std::ranges::any_of(sent, [&](const std::string& text) { return text.starts_with(header); }))
+            << step << ": " << header;
+    }
+}
+
 TEST(Release16, TheOwnerOfTheFileOwnsWhatTheStepsCreateAndReplaceButNotTheEvent) {
     std::map<std::string, int> kinds;
     for (const Step& step : std::span(AllSteps()).first(47)) {

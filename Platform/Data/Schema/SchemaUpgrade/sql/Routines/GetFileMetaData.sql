@@ -226,6 +226,6 @@ EXCEPTION
 END
 {%- endmacro %}
 
-{{ named_versions('GetFileMetaData', get_file_metadata, parameters='()', versions=[
+{{ named_versions('GetFileMetaData', get_file_metadata, parameters='() ', versions=[
     (0, 8), (0, 9), (0, 16), (5, 0), (6, 0), (8, 0), (9, 2), (21, 2), (26, 9), (27, 0), (37, 3), (37, 4), (39, 4),
     (39, 5)]) }}

@@ -135,6 +135,7 @@ BEGIN
 END
 {%- endmacro %}
 
-{% set parameters = '(OUT validationText long varchar)' %}
+{# The header as the file has always carried it, with a blank on either side of the parameter list. #}
+{% set parameters = ' (OUT validationText long varchar) ' %}
 {{ named_versions('LedgerfoldValidate', whole_database, [(0, 5), (0, 6)], parameters) }}
 {{ named_versions('LedgerfoldValidate', table_by_table, [(9, 3), (9, 4), (9, 6), (25, 5)], parameters) }}

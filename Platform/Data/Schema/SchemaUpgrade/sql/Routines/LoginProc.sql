@@ -340,6 +340,6 @@ EXCEPTION
 END
 {%- endmacro %}
 
-{{ named_versions('LoginProc', login_proc, parameters='()', versions=[
+{{ named_versions('LoginProc', login_proc, parameters='() ', versions=[
     (0, 4), (0, 6), (0, 7), (0, 8), (0, 9), (0, 17), (1, 6), (1, 7), (4, 0), (5, 0), (6, 0), (7, 0), (9, 1),
     (22, 1), (22, 3), (30, 1), (37, 3)]) }}

@@ -5,7 +5,7 @@
 {% macro clear_user(version) %}
 {% set parameter, expected = ('', '0') if version < (4, 0) else ('in context int, ', 'contextConCnt') if version < (7, 0)
                              else ('in maxActiveConCnt int, ', 'maxActiveConCnt') %}
-(in msgPre char(5), in thisUser char(128), {{ parameter }}in logLockData int)
+(in msgPre char(5), in thisUser char(128), {{ parameter }}in logLockData int){{ ' ' if version >= (7, 0) else '' }}
 BEGIN
     DECLARE connId          INT;
     DECLARE locks           INT;
@@ -52,13 +52,18 @@ END
 {% macro remove_orphan_locks(version) %}
 {% set counter = 'oddUserCnt' if version < (7, 0) else 'oddUsersCnt' %}
 {% set orphaned = 'lock_userid NOT IN (SELECT lock_userid FROM abmc_current_users)' %}
-(in msgPre char(5), in logLockData int)
+(in msgPre char(5), in logLockData int){{ ' ' }}
 BEGIN
     DECLARE locks  INT;
     DECLARE glocks INT;
     DECLARE {{ counter }} INT;
     DECLARE stmt   VARCHAR(512);
 
+    {% if version >= (7, 0) %}
+    SET locks = 0;
+    SET glocks = 0;
+    SET {{ counter }} = 0;
+    {% endif %}
     {% if version < (1, 7) %}
     IF logLockData = 1 THEN
         {% for table, values, filter in [('locks', 'NULL, lock_recval', ''),
@@ -100,7 +105,7 @@ END
 {% set tells_clients = version >= (104, 0) %}
 {% set clean_up %}
 IF UserHasConn(msgPre, thisUser) = 0 THEN
-    {% if limit %}
+    {% if limit == 'maxActiveConCnt' %}
     SET {{ limit }} = 0;
     {% endif %}
     CALL ClearUser(msgPre, thisUser, {{ limit ~ ', ' if limit else '' }}logLockData);
@@ -125,6 +130,9 @@ BEGIN
 
     SET msgPre = 'DIS: ';
     SET logLockData = 0;
+    {% if limit == 'context' %}
+    SET context = 0;
+    {% endif %}
     SELECT event_parameter('User') INTO thisUser;
     SET displayUsr = thisUser;
 

@@ -1,6 +1,7 @@
 #include "Legacy/LegacyStep.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -157,8 +158,10 @@ void LegacyStep::LockAndSend(Statement lock, Statement statement, Rule rule) {
 }
 
 void LegacyStep::CreateTable(const char* table, const char* columns) {
+    const std::string_view name = table;
+    const char* gap = !name.empty() && name.back() == ' ' ? "(" : " (";
     if (!BeginGroup() ||
-        !Run(Util::Concat("create table ", Qualified(table), " (", columns, ");"), Skip(kAlreadyExists)))
+        !Run(Util::Concat("create table ", Qualified(table), gap, columns, ");"), Skip(kAlreadyExists)))
         return;
     m_session.LogCompleted();
     if (!m_session.GrantOnTable(table))

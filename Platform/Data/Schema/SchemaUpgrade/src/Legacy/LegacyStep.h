@@ -71,7 +71,7 @@ public:
     // The second statement is sent only when the first succeeded.
     void SendPair(Statement first, Rule firstRule, Statement second, Rule secondRule, PairLog log = PairLog::Once);
     void LockAndSend(Statement lock, Statement statement, Rule rule);
-    // Creates the owner's table and, unless it exists, grants on it.
+    // Creates the owner's table and, unless it exists, grants on it. A blank that ends `table` stays in every text.
     void CreateTable(const char* table, const char* columns);
     // `definition` is what follows the name of the owner's procedure: its parameter list and body.
     void AlterProcedure(const char* name, const Sql::Text& definition);

@@ -256,9 +256,9 @@ void RebuildAuditLines(LegacyStep& step, bool interrupted, bool created) {
     else
         step.Send("alter table abmc_audit_lineitem rename old_abmc_audit_lineitem",
                   interrupted ? Skip(kTableNotFound) : kExact);
-    step.CreateTable("abmc_audit_lineitem", columns.c_str());
+    step.CreateTable("abmc_audit_lineitem ", columns.c_str());
     // The interrupted attempt may not have come as far as its grants.
-    if (created && step.Ok() && !step.Session().GrantOnTable("abmc_audit_lineitem"))
+    if (created && step.Ok() && !step.Session().GrantOnTable("abmc_audit_lineitem "))
         step.Fail();
     // Copied rows are known by the old key, so that lines which collide under the new one fail instead of vanishing.
     step.Send(R"(insert into abmc_audit_lineitem with auto name
@@ -285,11 +285,11 @@ DEFINE_LEGACY_STEP(ToFirst160) {
     step.LookUpOwner({.verifiesClientVersion = true});
     // If an earlier attempt stopped inside 0.3, the audit lines and their keys are that step's to finish.
     const bool rebuilding = HasTable(step, kOldAuditLines);
-    step.CreateTable("abmc_audit_header", kAuditHeaderColumns);
+    step.CreateTable("abmc_audit_header ", kAuditHeaderColumns);
     if (rebuilding)
         step.SkipGroup();
     else
-        step.CreateTable("abmc_audit_lineitem", auditLineColumns.c_str());
+        step.CreateTable("abmc_audit_lineitem ", auditLineColumns.c_str());
     step.Send("alter table abmc_contacts add emailCC varchar(100)", Skip(kAlreadyExists));
     ConvertRefundTables(step);
     AlterItemAndPayrollTables(step);
@@ -297,8 +297,8 @@ DEFINE_LEGACY_STEP(ToFirst160) {
         SkipGroups(step, 2);
     else
         AddAuditKeys(step);
-    step.CreateTable("abmc_customer_refund_header", kRefundHeaderColumns);
-    step.CreateTable("abmc_customer_refund_lineitem", kRefundLineColumns);
+    step.CreateTable("abmc_customer_refund_header ", kRefundHeaderColumns);
+    step.CreateTable("abmc_customer_refund_lineitem ", kRefundLineColumns);
     AddRefundKeys(step);
     return step.Finish();
 }

@@ -45,7 +45,7 @@ void SeedFileIsSample(LegacyStep& step) {
 DEFINE_LEGACY_STEP(ToFourth160) {
     LegacyStep step(transaction, progress, "160.0.4", kRelease16);
     step.LookUpOwner();
-    step.CreateTable("data_state", "state integer not null");
+    step.CreateTable("data_state ", "state integer not null");
     SeedDataState(step);
     step.Commit();
     step.AlterProcedure("LoginProc", Sql::kLoginProc_0_4);

@@ -37,7 +37,9 @@ constexpr const char* kOnlineBankingColumns = R"(
     company_id         integer not null,
     primary key (abm_id))";
 
-constexpr const char* kCopyLiabilityPayees = R"(UPDATE es_liability_payment_header
+// The target carries the alias that FROM gives it: under another name the server would join a second instance of the
+// table and give every header the values of one line.
+constexpr const char* kCopyLiabilityPayees = R"(UPDATE es_liability_payment_header h
  SET transaction_name_type = l.transaction_name_type,
  other_id = l.other_id
  FROM es_liability_payment_header h,
@@ -55,7 +57,7 @@ DEFINE_LEGACY_STEP(ToTenth160) {
     step.Send("alter table es_liability_payment_header add transaction_name_type smallint", Skip(kAlreadyExists));
     AddForeignKey(step, {"es_liability_payment_header", "fkey_other_id", "other_id", "abmc_other_user", "other_id"});
     step.LookUpOwner({.commits = false});
-    step.CreateTable("abmc_domain_state", kDomainStateColumns);
+    step.CreateTable("abmc_domain_state ", kDomainStateColumns);
     step.Send("alter table abmc_customer_user add root_id integer", Skip(kAlreadyExists));
     return step.Finish();
 }
