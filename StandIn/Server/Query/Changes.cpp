@@ -28,21 +28,19 @@ const std::string& CorrelationName(const Ast::NamedTable& table) {
 }
 
 // The correlation name under which FROM has the target of an UPDATE or DELETE; empty if it does not have it.
+// A target without an alias must not name a table that FROM has only under an alias.
 std::string NameInFrom(const Ast::NamedTable& target, const std::vector<Ast::TableRefPtr>& from) {
     std::vector<const Ast::NamedTable*> tables;
     for (const Ast::TableRefPtr& item : from)
         CollectNamedTables(*item, tables);
-    Ast::Names aliases;
-    for (const Ast::NamedTable* table : tables) {
-        if (SameName(CorrelationName(*table), CorrelationName(target)))
-            return CorrelationName(target);
-        if (target.alias.empty() && SameName(table->table.name, target.table.name))
-            aliases.push_back(table->alias);
-    }
-    if (aliases.size() > 1)
-        throw Error(kSyntaxError,
-                    "Table '" + target.table.name + "' is in FROM more than once: name one of its aliases");
-    return aliases.empty() ? "" : aliases[0];
+    if (std::ranges::any_of(tables,
+                            [&](auto* table) { return SameName(CorrelationName(*table), CorrelationName(target)); }))
+        return CorrelationName(target);
+    // The server would take a target named otherwise for a second instance of the table and join it to every row.
+    if (target.alias.empty() &&
+        std::ranges::any_of(tables, [&](auto* table) { return SameName(table->table.name, target.table.name); }))
+        throw Error(kSyntaxError, "Give '" + target.table.name + "' the same correlation name as in FROM");
+    return "";
 }
 
 const Source& TargetIn(const Scope& scope, const std::string& name) {
