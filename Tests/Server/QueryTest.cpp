@@ -115,9 +115,21 @@ TEST_F(Queries, Recursion) {
                              "ON a.id = up.id) SELECT path FROM up WHERE id IS NULL";
     ExpectRows({
         {path, "Assets:bank:Cash"},
+        {"INSERT INTO account (id, name) WITH RECURSIVE c (i) AS (SELECT 4 UNION ALL SELECT i + 1 FROM c WHERE i < 5) "
+         "SELECT i, 'n' || i FROM c; SELECT LIST(name ORDER BY id) FROM account WHERE id > 3",
+         "n4,n5"},
+        {"CREATE VIEW chain AS WITH RECURSIVE c (i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 3) "
+         "SELECT i FROM c; SELECT SUM(i) FROM chain",
+         "6"},
+        // WITH heads only a statement's own query, never a subquery.
         {"SELECT a.id, x.n FROM account a CROSS APPLY (WITH RECURSIVE c (i) AS (SELECT a.id UNION ALL "
          "SELECT i + 1 FROM c WHERE i < 3) SELECT COUNT(*) AS n FROM c) x ORDER BY 1",
-         "1,3;2,2;3,1"},
+         "SQLCODE -131"},
+        {"SELECT * FROM (WITH w AS (SELECT 1 AS i) SELECT i FROM w) d", "SQLCODE -131"},
+        {"SELECT id FROM account WHERE id IN (WITH w AS (SELECT 1 AS i) SELECT i FROM w)", "SQLCODE -131"},
+        {"SELECT (WITH w AS (SELECT 1 AS i) SELECT i FROM w)", "SQLCODE -131"},
+        {"IF EXISTS (WITH w AS (SELECT 1 AS i) SELECT i FROM w) THEN SELECT 1 END IF", "SQLCODE -131"},
+        {"WITH v AS (WITH w AS (SELECT 1 AS i) SELECT i FROM w) SELECT * FROM v", "SQLCODE -131"},
         {"WITH RECURSIVE c (t) AS (SELECT 'a' UNION ALL SELECT t || 'a' FROM c) SELECT * FROM c", "SQLCODE -945"},
         {"WITH RECURSIVE c AS (SELECT 1 AS i UNION ALL SELECT i FROM c) SELECT * FROM c", "SQLCODE -922"},
         {"WITH RECURSIVE c (i) AS (SELECT 1 UNION SELECT i FROM c) SELECT * FROM c", "SQLCODE -921"},

@@ -27,6 +27,16 @@ private:
         Grammar& m_grammar;
     };
 
+    // A bracketed query, where the server refuses WITH.
+    class InSubquery {
+    public:
+        explicit InSubquery(Grammar& grammar) : m_grammar(grammar) { ++grammar.m_subqueries; }
+        ~InSubquery() { --m_grammar.m_subqueries; }
+
+    private:
+        Grammar& m_grammar;
+    };
+
     // Operators and joins, which a loop reads but which make a tree as deep as they are many.
     class Chain {
     public:
@@ -173,6 +183,7 @@ private:
     bool m_transactSql = false;
     int m_depth = 0;
     int m_links = 0;
+    int m_subqueries = 0; // WITH may head only a statement's own query
     int m_loops = 0;
     Names m_labels;
     std::size_t m_hostVariables = 0;

@@ -30,6 +30,8 @@ QueryPtr Grammar::QueryExpression(SelectStatement* statement) {
     const Nested nested(*this);
     Query query;
     query.position = Position();
+    if (At("with") && m_subqueries > 0)
+        Fail("WITH inside a subquery");
     if (Accept("with")) {
         query.recursive = Accept("recursive");
         query.with = CommaList([this] {
@@ -65,6 +67,7 @@ QueryPtr Grammar::QueryExpression(SelectStatement* statement) {
 }
 
 QueryPtr Grammar::BracketedQuery() {
+    const InSubquery inSubquery(*this);
     return Bracketed([this] { return QueryExpression(); });
 }
 
