@@ -61,6 +61,8 @@ TEST_F(AlterTableTest, RefusalsHaveTheirCodes) {
         {"ALTER TABLE parent ALTER name INT", kConversionFailed},
         {"ALTER TABLE parent ALTER name CHAR(2)", kTruncated},
         {"ALTER TABLE parent ALTER id BIGINT", kColumnInIndex},
+        {"ALTER TABLE parent ALTER id NULL", kColumnInIndex},
+        {"ALTER TABLE parent ALTER id NOT NULL", kSuccess},
         {"ALTER TABLE child DROP parent_id", kColumnInIndex},
         {"ALTER TABLE parent RENAME missing TO name", kUnknownColumn},
         {"ALTER TABLE parent RENAME amount TO name", kAlreadyExists},

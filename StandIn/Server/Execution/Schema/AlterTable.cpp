@@ -88,8 +88,13 @@ void Apply(const Alter::AlterColumn& clause, Table table, const SchemaContext& c
     const auto forbidsNull = [&](const Index& index) {
         return index.IsUnique() && IsConstraint(index) && index.Covers(column.id);
     };
+    // A key column cannot be made nullable while the key stands.
+    if (change.nullable && *change.nullable)
+        for (const Index& index : table.indexes)
+            if (forbidsNull(index))
+                throw ColumnInIndex(column, index);
     if (change.nullable)
-        column.nullable = *change.nullable && std::ranges::none_of(table.indexes, forbidsNull);
+        column.nullable = *change.nullable;
 
     if (change.defaultValue) {
         SetDefault(column, *change.defaultValue, context);
