@@ -141,6 +141,28 @@ TEST_F(BlockTest, TransactionsAndAtomicBlocks) {
     });
 }
 
+TEST_F(BlockTest, DefinitionsCommitTheWorkBeforeThemButTemporaryOnesDoNot) {
+    connection.Commit();
+    for (const auto& [statement, rows] : std::initializer_list<RowsCase>{
+             {"CREATE TABLE u (a INT)", "2"},
+             {"ALTER TABLE t ADD n INT", "2"},
+             {"CREATE INDEX ti ON t (name)", "2"},
+             {"COMMENT ON TABLE t IS 'x'", "2"},
+             {"GRANT CONNECT TO zed", "2"},
+             {"TRUNCATE TABLE t", "0"},
+             {"EXECUTE IMMEDIATE 'CREATE TABLE u (a INT)'", "2"},
+             {"SET OPTION PUBLIC.ansi_close_cursors_on_rollback = 'On'", "2"},
+             {"DECLARE LOCAL TEMPORARY TABLE w (a INT)", "3"},
+             {"CREATE VARIABLE v INT", "3"},
+             {"SET TEMPORARY OPTION blocking = 'Off'", "3"},
+         }) {
+        Connection copy = database.Clone().Connect();
+        const std::string sql =
+            "DELETE FROM t WHERE id = 1; " + std::string(statement) + "; ROLLBACK; SELECT COUNT(*) FROM t";
+        EXPECT_EQ(Show(copy.Execute(sql)), rows) << statement;
+    }
+}
+
 TEST_F(BlockTest, TemporaryTablesEndWithTheirBlockAndCommitNothing) {
     ExpectRows({
         {"DELETE FROM t WHERE id = 1", ""},
