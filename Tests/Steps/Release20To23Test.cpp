@@ -151,13 +151,21 @@ TEST(SingleSchema, AUsFileGainsEverything) {
               "1|0|NULL");
 }
 
-TEST(SingleSchema, AnotherCountrysFileKeepsItsValues) {
+// A Canadian file of release 22.0 holds the country's columns and tables before the single schema.
+Company CanadianFile() {
     Company company = Company::At("63.0");
     company.Execute(R"(
         UPDATE cf_sysinfo SET sysinfo_value = '3' WHERE sysinfo_name = 'locale';
         UPDATE cf_sysinfo SET sysinfo_value = '812' WHERE sysinfo_name = 'system_trace_number';
         UPDATE es_employee SET social_insurance_number = '000 000 008';
+        UPDATE es_paycheck_header SET gross_pay = 600;
+        UPDATE abmc_vendor_user SET is_T5018_vendor_bool = 1, business_number = '123456789RT0001';
         INSERT INTO abmc_vendor_eoy_form (vendor_id, tax_year, t4a_other_income_amt) VALUES (5, 2004, 12.5);)");
+    return company;
+}
+
+TEST(SingleSchema, AnotherCountrysFileKeepsItsValues) {
+    Company company = CanadianFile();
 
     const std::vector<int> codes = company.Run("63.0").Codes();
 
@@ -168,15 +176,7 @@ TEST(SingleSchema, AnotherCountrysFileKeepsItsValues) {
 }
 
 TEST(SingleSchema, AnotherCountrysFileIsUpgradedToTheEndWithItsValues) {
-    // A Canadian file of release 22.0 holds the country's columns and tables before the single schema.
-    Company company = Company::At("63.0");
-    company.Execute(R"(
-        UPDATE cf_sysinfo SET sysinfo_value = '3' WHERE sysinfo_name = 'locale';
-        UPDATE cf_sysinfo SET sysinfo_value = '812' WHERE sysinfo_name = 'system_trace_number';
-        UPDATE es_employee SET social_insurance_number = '000 000 008';
-        UPDATE es_paycheck_header SET gross_pay = 600;
-        UPDATE abmc_vendor_user SET is_T5018_vendor_bool = 1, business_number = '123456789RT0001';
-        INSERT INTO abmc_vendor_eoy_form (vendor_id, tax_year, t4a_other_income_amt) VALUES (5, 2004, 12.5);)");
+    Company company = CanadianFile();
     company.Stamp(MakeSchemaVersion(61, 0));
 
     const Outcome outcome = company.Upgrade();
