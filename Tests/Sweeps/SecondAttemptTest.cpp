@@ -11,10 +11,6 @@
 namespace Testing {
 namespace {
 
-// The steps that move rows or values from one table or column to another, or drop a table and create it anew.
-constexpr const char* kRebuildingSteps[] = {"0.3",  "0.15", "10.4",  "13.1", "17.2", "27.1", "44.1", "50.7", "50.10",
-                                            "55.1", "67.3", "75.16", "82.6", "84.0", "88.3", "97.1", "105.0"};
-
 // Interrupted between dropping a table and renaming its copy, an upgrade cannot get past an older step that alters the
 // table. It stops with an error that names the table, and the rows are safe in the copy.
 struct Stop {
@@ -58,7 +54,9 @@ std::vector<const Step*> StepsDueFrom(SchemaVersion version) {
 // Knows what an upgrade makes of a company when nothing interrupts it.
 class Referee {
 public:
-    explicit Referee(Company company) : m_start(StandIn::Sql::CurrentTimestamp()) {
+    // Timestamps later than `start` only tell when an upgrade ran.
+    explicit Referee(Company company, StandIn::Sql::Value start = StandIn::Sql::CurrentTimestamp())
+        : m_start(std::move(start)) {
         m_from = "from " + company.Value("SELECT sysinfo_value FROM cf_sysinfo WHERE sysinfo_name = 'SchemaVersion'");
         const Outcome outcome = company.Upgrade();
         EXPECT_TRUE(outcome.status.Succeeded()) << m_from << ": " << Describe(outcome);
@@ -109,19 +107,39 @@ protected:
     }
 
     // The server commits in the middle of steps and even of statements, and a crash leaves what it has committed.
-    void InterruptAtEachCommit(Company& company, const Step& step, const Referee& referee) {
+    // Runs the step and keeps the database as it stood at each commit of this shard's share.
+    std::vector<std::pair<int, StandIn::Sql::Database>> CrashesIn(Company& company, const Step& step) {
         std::vector<std::pair<int, StandIn::Sql::Database>> crashed;
         int commits = 0;
         company.Database().ObserveCommits([&] {
             ++commits;
-            if ((SweepingAll() || commits % 16 == 3) && IsMyTurn())
+            if (IsMyCommit())
                 crashed.emplace_back(commits, company.Database().Clone());
         });
         company.Run(step.id);
         company.Database().ObserveCommits({});
+        return crashed;
+    }
+
+    void TryEach(std::vector<std::pair<int, StandIn::Sql::Database>> crashed, const Step& step,
+                 const Referee& referee) {
         for (auto& [commit, database] : crashed)
             referee.TryAgain(Company(std::move(database)), "in " + step.id + " at commit " + std::to_string(commit));
     }
+
+private:
+    // Without SWEEP_ALL one commit in 16 is taken. The taken ones are dealt out in runs, so that a step's commits
+    // mostly fall to one shard, which then upgrades its start without interruption only once.
+    bool IsMyCommit() {
+        constexpr int kSampled = 16;
+        constexpr int kRun = 8;
+        if (!SweepingAll() && m_commits++ % kSampled != 3)
+            return false;
+        return m_taken++ / kRun % kShards == GetParam();
+    }
+
+    int m_commits = 0;
+    int m_taken = 0;
 };
 
 TEST_P(SecondAttempt, FromTheOldestVersionAfterEachStep) {
@@ -150,29 +168,34 @@ TEST_P(SecondAttempt, FromEachVersionAfterItsFirstStepAndItsLast) {
     }
 }
 
-TEST_P(SecondAttempt, FromTheOldestVersionInsideEachRebuild) {
+TEST_P(SecondAttempt, FromTheOldestVersionAtEachCommit) {
     Company company = FilledCompany();
     const Referee referee(company.Copy());
-    for (const Step& step : AllSteps()) {
-        if (std::ranges::count(kRebuildingSteps, step.id) != 0)
-            InterruptAtEachCommit(company, step, referee);
-        else
-            company.Run(step.id);
-    }
+    for (const Step& step : AllSteps())
+        TryEach(CrashesIn(company, step), step, referee);
 }
 
-TEST_P(SecondAttempt, FromTheVersionBeforeInsideEachRebuild) {
+// The steps in the order of their versions, each from a file stamped with the version before it.
+TEST_P(SecondAttempt, FromTheVersionBeforeAtEachCommit) {
+    std::vector<const Step*> steps;
+    for (const Step& step : AllSteps())
+        steps.push_back(&step);
+    std::ranges::stable_sort(steps, {}, [](const Step* step) { return step->entry.version; });
+
     FilledCompanies companies;
-    for (const char* id : kRebuildingSteps) {
-        const Step& step = FindStep(id);
-        Company company = companies.At(step.entry.version - 1);
-        const Referee referee(company.Copy());
-        for (const Step* due : StepsDueFrom(step.entry.version - 1)) {
-            if (due == &step)
+    for (const Step* step : steps) {
+        const SchemaVersion from = step->IsFixed() ? step->entry.version : step->entry.version - 1;
+        Company company = companies.At(from);
+        Company start = company.Copy();
+        StandIn::Sql::Value now = StandIn::Sql::CurrentTimestamp();
+        for (const Step* due : StepsDueFrom(from)) {
+            if (due == step)
                 break;
             company.Run(due->id);
         }
-        InterruptAtEachCommit(company, step, referee);
+        auto crashed = CrashesIn(company, *step);
+        if (!crashed.empty())
+            TryEach(std::move(crashed), *step, Referee(std::move(start), std::move(now)));
     }
 }
 
