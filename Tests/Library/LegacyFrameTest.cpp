@@ -57,8 +57,10 @@ TEST(LegacyFrame, JudgesItsOwnStatementsByTheirRuleAndReportsEveryError) {
             step.Send("b");
         };
     };
-    const auto pair = [](PairLog log) -> Body {
-        return [log](LegacyStep& step) { step.SendPair("a", Skip(kAlreadyExists), "b", kExact, log); };
+    const auto pair = [](PairLog log, const char* unfinished = nullptr) -> Body {
+        return [=](LegacyStep& step) {
+            step.SendPair("a", Skip(kTableNotFound, kAlreadyExists), "b", kExact, log, unfinished);
+        };
     };
     const Body lock = [](LegacyStep& step) { step.LockAndSend("lock", "index", Skip(kIndexExists)); };
     const Body create = [](LegacyStep& step) { step.CreateTable("t", "c int"); };
@@ -74,11 +76,17 @@ TEST(LegacyFrame, JudgesItsOwnStatementsByTheirRuleAndReportsEveryError) {
         {pair(PairLog::Each), {}, true, 2, "step 1   completed|step 1   completed", {}},
         {pair(PairLog::WithFollowUp), {}, true, 2, "step 1   completed|step 1.A completed", {}},
         {pair(PairLog::Once), {-110}, true, 1, "step 1   skipped", {-110}},
+        // An earlier attempt may have stopped after the first: what exists can still get the second.
+        {pair(PairLog::Once, kAlways), {-110}, true, 2, "step 1   skipped|step 1   completed", {-110}},
+        {pair(PairLog::WithFollowUp, kAlways), {-110}, true, 2, "step 1   skipped|step 1.A completed", {-110}},
+        {pair(PairLog::Once, kAlways), {-141}, true, 1, "step 1   skipped", {-141}},
+        {pair(PairLog::Once, kAlways), {-110, -121}, false, 2, "step 1   skipped", {-110, -121}},
         {pair(PairLog::Once), {0, -110}, false, 2, "", {-110}},
         {lock, {0, -111}, true, 2, "lock for step 1   completed|step 1   skipped", {-111}},
         {lock, {-111}, false, 1, "", {-111}},
         {create, {}, true, 3, "step 1   completed|step 1.A completed", {}},
-        {create, {-110}, true, 1, "step 1   skipped", {-110}},
+        // Whether a table that exists gets its grants again depends on its comment, which this server does not know.
+        {create, {-110}, true, 2, "step 1   skipped", {-110}},
         {create, {0, 0, -121}, false, 3, "step 1   completed", {-121}},
     });
 }
@@ -198,15 +206,27 @@ TEST(SqlHelpers, ReportOnlyTheErrorsThatTheyDoNotAccept) {
         {execute("a"), {-141}, false, 1, "", {-141}},
         {execute(""), {}, false, 0, "", {}},
         {table, {}, true, 5, "step 1   skipped|step 2   completed|step 2.A completed", {}},
-        {table, {0, 0, -110}, true, 3, "step 1   skipped|step 2   skipped", {-110}},
+        {table, {0, 0, -110}, true, 4, "step 1   skipped|step 2   skipped", {-110}},
         {table, {0, 0, -131}, false, 3, "step 1   skipped", {-131}},
         {object(Kind::Procedure), {}, true, 4, "step 1   skipped|step 2   completed|step 2.A completed", {}},
         {object(Kind::Procedure),
          {0, 0, -110},
          true,
+         5,
+         "step 1   skipped|step 2   skipped|step 2   completed -- OBJECT UPDATED|step 2.A completed",
+         {}},
+        {object(Kind::Trigger),
+         {0, 0, -110},
+         true,
          4,
          "step 1   skipped|step 2   skipped|step 2   completed -- OBJECT UPDATED",
          {}},
+        {object(Kind::Procedure),
+         {0, 0, -110, 0, -121},
+         false,
+         5,
+         "step 1   skipped|step 2   skipped|step 2   completed -- OBJECT UPDATED",
+         {-121}},
         {object(Kind::Procedure), {0, 0, -110, -110}, false, 4, "step 1   skipped|step 2   skipped", {-110}},
         {object(Kind::Procedure), {0, 0, 0, -121}, false, 4, "step 1   skipped|step 2   completed", {-121}},
         {object(Kind::Procedure, ""), {}, false, 2, "step 1   skipped", {}},

@@ -123,14 +123,16 @@ TEST(LegacySteps, ResettingItemQuantitiesSaysWhatFailedAndCommitsOnlyAChange) {
     }
 }
 
-TEST(LegacySteps, AnAccountFlagIsTightenedOnlyWhenItIsNew) {
+// This server counts no nullable column: the flag that exists is left alone.
+TEST(LegacySteps, AnAccountFlagIsTightenedWhenItIsNewOrStillNullable) {
     Scripted run;
     run.Answer({-110});
     EXPECT_TRUE(run.Run("17.3").Succeeded());
-    EXPECT_THAT(run.Sent(),
-                ElementsAre(HasSubstr("add save_all_matched_bool"), HasSubstr("add save_all_valid_new_bool"),
-                            HasSubstr("alter save_all_valid_new_bool bit NOT NULL"),
-                            HasSubstr("add bank_statement_date"), "COMMIT"));
+    EXPECT_THAT(run.Sent(), ElementsAre(HasSubstr("add save_all_matched_bool"),
+                                        HasSubstr("cname = 'save_all_matched_bool' and nulls = 'Y'"),
+                                        HasSubstr("add save_all_valid_new_bool"),
+                                        HasSubstr("alter save_all_valid_new_bool bit NOT NULL"),
+                                        HasSubstr("add bank_statement_date"), "COMMIT"));
 }
 
 TEST(LegacySteps, DropTheTopmostFunctionsOfAnOwnerWithALongName) {

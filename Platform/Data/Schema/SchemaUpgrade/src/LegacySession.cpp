@@ -3,6 +3,9 @@
 #include "SqlCodes.h"
 #include "Util/Text.h"
 
+#include <string>
+#include <string_view>
+
 std::int32_t LegacySession::Result(std::int32_t unreported1, std::int32_t unreported2) const {
     const std::int32_t code = sqlca->sqlcode;
     if (code < 0 && code != unreported1 && code != unreported2)
@@ -26,6 +29,19 @@ bool LegacySession::GrantOnTable(const char* table) const {
         return false;
     LogCompleted(kFollowUpSuffix);
     return true;
+}
+
+bool LegacySession::IsUncommented(const char* table, bool& uncommented) const {
+    std::string_view name = table;
+    while (!name.empty() && name.back() == ' ')
+        name.remove_suffix(1);
+    std::int32_t count = 0;
+    SQLDA output = Sql::Descriptor(Sql::IntegerVariable(count));
+    const Util::TString select = Util::Concat("select count(*) from SYS.SYSTABLE where table_name = '",
+                                              std::string(name).c_str(), "' and remarks is null");
+    dbpp_prepare_exec_drop(sqlca, select.c_str(), nullptr, &output);
+    uncommented = count > 0;
+    return Result() == 0;
 }
 
 bool LegacySession::ReadOwner(OwnerName& owner, const std::function<void()>& beforeRead,

@@ -31,6 +31,11 @@ struct LegacySession {
     // The two grants that every new table gets, and their log line.
     bool GrantOnTable(const char* table) const;
 
+    // Whether the table carries no comment, which tells an earlier attempt's table from a later step's. Release 20.0
+    // comments every table and rebuilds some with no grant: the grants of a table with a comment are those steps'.
+    // A blank that ends `table` is no part of its name. False when the question fails.
+    bool IsUncommented(const char* table, bool& uncommented) const;
+
     // Reads the schema owner, first recording the default owner in a file that names none. Does not commit.
     // `afterRepair` runs after each of the two passes that such a file takes.
     bool ReadOwner(OwnerName& owner, const std::function<void()>& beforeRead = {},

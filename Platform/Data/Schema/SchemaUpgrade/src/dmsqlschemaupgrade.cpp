@@ -71,7 +71,11 @@ bool DMSchemaUpgrade::CreateTable(DBMgr::DMTransaction* transaction, const char*
     if (session.sqlca->sqlcode != kAlreadyExists)
         return false;
     session.LogSkipped();
-    return true;
+    // It may be an earlier attempt's, cut off before its grants.
+    bool uncommented = false;
+    if (!session.IsUncommented(table, uncommented))
+        return false;
+    return !uncommented || session.GrantOnTable(table);
 }
 
 bool DMSchemaUpgrade::CreateOrReplaceObject(DBMgr::DMTransaction* transaction, StoredObjectType kind, const char* owner,
@@ -83,7 +87,8 @@ bool DMSchemaUpgrade::CreateOrReplaceObject(DBMgr::DMTransaction* transaction, S
     if (IsEmpty(owner) || IsEmpty(body) || session.sqlca == nullptr || keyword == nullptr)
         return false;
 
-    const Util::TString definition = Util::Concat(keyword, " ", Sql::Identifier(owner), ".", name, " ", body, ";");
+    const Util::TString qualified = Util::Concat(Sql::Identifier(owner), ".", name);
+    const Util::TString definition = Util::Concat(keyword, " ", qualified, " ", body, ";");
     dbpp_execute_imm(session.sqlca, Util::Concat("CREATE ", definition).c_str(), 1);
     const std::int32_t code = session.Result(kAlreadyExists);
     if (code == kAlreadyExists) {
@@ -91,11 +96,14 @@ bool DMSchemaUpgrade::CreateOrReplaceObject(DBMgr::DMTransaction* transaction, S
         if (!session.Execute(Util::Concat("ALTER ", definition)))
             return false;
         trace.Log("S2S %s: step %s%s completed -- OBJECT UPDATED", stepName, stepNo, kMainSuffix);
-        return true;
-    }
-    if (code != 0)
+        // It may be an earlier attempt's, cut off before its grant, which only adds a right. A later step may have
+        // given another owner an object of that name, so this grant names the owner.
+        name = qualified.c_str();
+    } else if (code == 0) {
+        session.LogCompleted();
+    } else {
         return false;
-    session.LogCompleted();
+    }
     if (kind == StoredObjectType::Trigger) // nothing can be granted on a trigger
         return true;
 

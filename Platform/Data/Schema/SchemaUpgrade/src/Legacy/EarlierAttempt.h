@@ -8,6 +8,10 @@ bool HasTable(LegacyStep& step, const char* table);
 // `condition` is on the columns of SYS.SYSCOLUMNS.
 bool HasColumn(LegacyStep& step, const char* table, const char* column, const char* condition = nullptr);
 
+// Counts for LegacyStep::SendPair, not 0 while the work is still to do.
+Util::TString NullableColumn(const char* table, const char* column);
+Util::TString MissingForeignKey(const char* table, const char* role);
+
 void SkipGroups(LegacyStep& step, int count);
 
 // One group that adds a column, unless a later step has already renamed it to `laterName`.

@@ -138,11 +138,16 @@ void LegacyStep::CommitAsGroup() {
         m_session.LogCompleted();
 }
 
-void LegacyStep::SendPair(Statement first, Rule firstRule, Statement second, Rule secondRule, PairLog log) {
-    if (!BeginGroup() || !Run(first, firstRule))
+void LegacyStep::SendPair(Statement first, Rule firstRule, Statement second, Rule secondRule, PairLog log,
+                          const char* unfinished) {
+    if (!BeginGroup())
         return;
-    if (log != PairLog::Once)
-        m_session.LogCompleted();
+    if (Run(first, firstRule)) {
+        if (log != PairLog::Once)
+            m_session.LogCompleted();
+    } else if (!FoundItDone() || unfinished == nullptr || (*unfinished != '\0' && Count(unfinished) == 0)) {
+        return;
+    }
     const char* suffix = log == PairLog::WithFollowUp ? kFollowUpSuffix : kMainSuffix;
     if (Run(second, secondRule, suffix))
         m_session.LogCompleted(suffix);
@@ -160,10 +165,17 @@ void LegacyStep::LockAndSend(Statement lock, Statement statement, Rule rule) {
 void LegacyStep::CreateTable(const char* table, const char* columns) {
     const std::string_view name = table;
     const char* gap = !name.empty() && name.back() == ' ' ? "(" : " (";
-    if (!BeginGroup() ||
-        !Run(Util::Concat("create table ", Qualified(table), gap, columns, ");"), Skip(kAlreadyExists)))
+    if (!BeginGroup())
         return;
-    m_session.LogCompleted();
+    if (Run(Util::Concat("create table ", Qualified(table), gap, columns, ");"), Skip(kAlreadyExists))) {
+        m_session.LogCompleted();
+    } else {
+        bool uncommented = false;
+        if (FoundItDone() && !m_session.IsUncommented(table, uncommented))
+            Fail();
+        if (!uncommented)
+            return;
+    }
     if (!m_session.GrantOnTable(table))
         Fail();
 }

@@ -68,10 +68,13 @@ public:
     void LookUpOwner(OwnerLookup lookup = {});
     void Send(Statement statement, Rule rule = kExact, const char* suffix = kMainSuffix);
     void CommitAsGroup();
-    // The second statement is sent only when the first succeeded.
-    void SendPair(Statement first, Rule firstRule, Statement second, Rule secondRule, PairLog log = PairLog::Once);
+    // The second statement is sent when the first succeeded. Where the first found its object there (see
+    // FoundItDone), it is sent when `unfinished`, a count, is not 0; with kAlways without asking; with none, not.
+    void SendPair(Statement first, Rule firstRule, Statement second, Rule secondRule, PairLog log = PairLog::Once,
+                  const char* unfinished = nullptr);
     void LockAndSend(Statement lock, Statement statement, Rule rule);
-    // Creates the owner's table and, unless it exists, grants on it. A blank that ends `table` stays in every text.
+    // Creates the owner's table and grants on it; where it exists, grants as long as it carries no comment (see
+    // LegacySession::IsUncommented). A blank that ends `table` stays in every text.
     void CreateTable(const char* table, const char* columns);
     // `definition` is what follows the name of the owner's procedure: its parameter list and body.
     void AlterProcedure(const char* name, const Sql::Text& definition);
@@ -111,6 +114,10 @@ public:
     // The same for a client call that the step has made itself.
     bool Judge(Rule rule = kExact, const char* skipSuffix = kMainSuffix);
     const LegacySession& Session() const { return m_session; }
+    // The server commits each definition as it runs it, so an earlier attempt may have stopped between a creation or
+    // addition and what follows it: its grants, the tightening to NOT NULL, its key. Where the creation now answers
+    // "already exists", what follows is sent again where it is still to do; each such statement is harmless to repeat.
+    bool FoundItDone() const { return Ok() && m_session.sqlca->sqlcode == kAlreadyExists; }
 
 private:
     void LogClosingLine() const;
@@ -124,6 +131,9 @@ private:
     std::size_t m_group = 0;
     bool m_failed;
 };
+
+// For SendPair: the second statement's work is to be made sure of without asking.
+inline constexpr const char* kAlways = "";
 
 // Opens the definition of the step that the step table lists under `name`.
 #define DEFINE_LEGACY_STEP(name)                                                                                       \

@@ -188,7 +188,8 @@ DEFINE_LEGACY_STEP(ToThirtyEighth160) {
     LegacyStep step(transaction, progress, "160.8.1", kRelease16WithRollback);
     step.SendPair("alter table abmc_time_activity add is_imported_not_accepted_bool bit null default 0",
                   Skip(kAlreadyExists),
-                  "alter table abmc_time_activity alter is_imported_not_accepted_bool bit not null default 0", kExact);
+                  "alter table abmc_time_activity alter is_imported_not_accepted_bool bit not null default 0", kExact,
+                  PairLog::Once, NullableColumn("abmc_time_activity", "is_imported_not_accepted_bool").c_str());
     return step.Finish();
 }
 

@@ -1,5 +1,6 @@
 // Release 17.0: the audit trail, and the links from transactions to online banking.
 #include "Legacy/Alterations.h"
+#include "Legacy/EarlierAttempt.h"
 #include "Legacy/ExistingRows.h"
 #include "Legacy/TransactionKinds.h"
 
@@ -89,7 +90,8 @@ DEFINE_LEGACY_STEP(ToNineteenth170) {
     LegacyStep step(transaction, progress, "170.0.19", kFrame);
     step.SendPair("alter table abmc_audit_header add transaction_view_type integer null default 0",
                   Skip(kAlreadyExists),
-                  "alter table abmc_audit_header alter transaction_view_type integer not null default 0", kExact);
+                  "alter table abmc_audit_header alter transaction_view_type integer not null default 0", kExact,
+                  PairLog::Once, NullableColumn("abmc_audit_header", "transaction_view_type").c_str());
     return step.Finish();
 }
 

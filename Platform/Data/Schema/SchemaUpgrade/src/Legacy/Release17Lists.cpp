@@ -1,5 +1,6 @@
 // Release 17.0: delete counts, account texts and associations, and other changes to the lists.
 #include "Legacy/Alterations.h"
+#include "Legacy/EarlierAttempt.h"
 #include "Legacy/ExistingRows.h"
 
 namespace {
@@ -56,7 +57,8 @@ constexpr const char* kAccountAssociationColumns = R"(
 void AddAccountFlag(LegacyStep& step, const char* column) {
     step.ExecuteWithSkip(Util::Concat("alter table abmc_account_user add ", column, " bit NULL DEFAULT 0;"),
                          kAlreadyExists);
-    if (!step.Ok() || step.Session().sqlca->sqlcode != 0)
+    if (!step.Ok() || (step.Session().sqlca->sqlcode != 0 &&
+                       !(step.FoundItDone() && HasColumn(step, "abmc_account_user", column, "nulls = 'Y'"))))
         return;
     if (step.Run(Util::Concat("alter table abmc_account_user alter ", column, " bit NOT NULL DEFAULT 0").c_str()))
         step.Session().LogCompleted();
@@ -167,7 +169,8 @@ DEFINE_LEGACY_STEP(To44_170) {
         AddAndFill(step, "abmc_account_association", "display_order", "integer", "0");
     else
         step.SendPair("alter table abmc_account_association add display_order integer NULL", Skip(kAlreadyExists),
-                      "alter table abmc_account_association alter display_order integer NOT NULL", kExact);
+                      "alter table abmc_account_association alter display_order integer NOT NULL", kExact,
+                      PairLog::Once, NullableColumn("abmc_account_association", "display_order").c_str());
     return step.Finish();
 }
 

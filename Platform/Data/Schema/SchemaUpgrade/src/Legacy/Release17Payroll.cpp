@@ -1,5 +1,6 @@
 // Release 17.0: pay schedules, payment templates, pay history, enrollment and tax forms.
 #include "Legacy/Alterations.h"
+#include "Legacy/EarlierAttempt.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ DEFINE_LEGACY_STEP(ToFourteenth170) {
     step.SendPair("alter table es_liability_payment_header add is_efe_payment_bool bit NULL default 0",
                   Skip(kAlreadyExists),
                   "alter table es_liability_payment_header alter is_efe_payment_bool bit not null default 0", kExact,
-                  PairLog::WithFollowUp);
+                  PairLog::WithFollowUp, NullableColumn("es_liability_payment_header", "is_efe_payment_bool").c_str());
     AddColumns(step, "es_liability_payment_header", {"accrual_period_begin_date", "settlement_date"}, "date NULL");
     return step.Finish();
 }
