@@ -337,6 +337,7 @@ TEST(Release26, TheTaskQueueNumbersOnWithoutItsSequences) {
     RunCleanly(company, {"112.8"});
     EXPECT_EQ(NextQueueNumbers(company), "102|102");
     EXPECT_EQ(company.Value("SELECT global_qmt_id FROM tq_global_qmt"), "100");
+    EXPECT_LT(company.Code("DROP SEQUENCE ZVAdminGroup.taskIDSequence"), 0);
     EXPECT_LT(company.Code("DROP SEQUENCE ZVAdminGroup.qmtIDSequence"), 0);
 }
 
@@ -351,6 +352,40 @@ TEST(Release26, ASecondAttemptEndsWithTheSameTaskQueue) {
     EXPECT_EQ(company.Value("SELECT * FROM tq_map"), "LAST_CLEANUP_DATE|20000101|0");
     EXPECT_EQ(company.Value("SELECT qmt_id, client_id, global_qmt_id FROM tq_qmt_tracker, tq_global_qmt"),
               "50|BASE_QMT_ID|50");
+}
+
+// The server commits each drop, so a crash can fall between them. The next run still drops the sequence that is left.
+TEST(Release26, ASecondAttemptDropsTheSequenceThatAnInterruptedOneLeft) {
+    Company company = Company::Before("112.8");
+    EXPECT_EQ(NextQueueNumbers(company), "100|100");
+    EXPECT_EQ(NextQueueNumbers(company), "101|101");
+    Insert(company, "tq_global_qmt", {{"global_qmt_id", "101"}});
+
+    std::vector<StandIn::Sql::Database> commits;
+    company.Database().ObserveCommits([&] { commits.push_back(company.Database().Clone()); });
+    RunCleanly(company, {"112.8"});
+    company.Database().ObserveCommits({});
+
+    const std::string sequences = "SELECT sequence_name FROM SYS.SYSSEQUENCE ORDER BY 1";
+    std::optional<Company> crashed;
+    for (StandIn::Sql::Database& database : commits) {
+        Company candidate(std::move(database));
+        if (candidate.Rows(sequences) == Texts{"qmtIDSequence"})
+            crashed.emplace(std::move(candidate));
+    }
+    ASSERT_TRUE(crashed);
+
+    Company& again = *crashed;
+    const Outcome outcome = again.Run("112.8");
+    EXPECT_THAT(outcome.Codes(), ElementsAre(0));
+    EXPECT_THAT(outcome.Errors(), IsEmpty());
+    EXPECT_THAT(again.Rows(sequences), IsEmpty());
+    EXPECT_LT(again.Code("DROP SEQUENCE ZVAdminGroup.qmtIDSequence"), 0);
+    EXPECT_THAT(again.Rows("SELECT tname, LOWER(default_value) FROM SYS.SYSCOLUMNS WHERE cname IN ('task_id', 'qmt_id') "
+                           "AND tname IN ('tq_task_queue', 'tq_qmt_tracker') ORDER BY 1"),
+                ElementsAre("tq_qmt_tracker|autoincrement", "tq_task_queue|autoincrement"));
+    EXPECT_EQ(again.Value("SELECT global_qmt_id FROM tq_global_qmt"), "101");
+    EXPECT_EQ(NextQueueNumbers(again), "102|102");
 }
 
 // Interrupted after its row was committed, the step runs again and must still reach the table's comment.
