@@ -52,6 +52,55 @@ TEST(Release24, PriceRuleEntriesGetAKeyAndKeepTheirRules) {
     EXPECT_EQ(company.Value("SELECT COUNT(*) FROM abmc_price_rule_scope_detail"), "0");
 }
 
+Texts RuleKeys(Company& company) {
+    return company.Rows(
+        "SELECT tname, iname, indextype, colnames FROM SYS.SYSINDEXES WHERE tname IN ('abmc_price_rule', "
+        "'abmc_price_rule_scope', 'abmc_price_rule_scope_detail', 'abmc_price_rule_item') AND "
+        "(indextype = 'Primary Key' OR iname = 'fkey_price_rule_id') ORDER BY 1, 2");
+}
+
+// Interrupted after the rules lost their primary key and before they got it back, an upgrade leaves the file at the
+// version that it started from. From before the first price-rule step, that step must find the key to refer to.
+TEST(Release24, AnUpgradeInterruptedWhileTheRulesHadNoKeyCompletesTheNextTime) {
+    Company company = Company::Before("83.1");
+    const std::string lines = "SELECT * FROM abmc_invoice_lineitem ORDER BY 1";
+    const Texts sales = company.Rows(lines);
+    std::vector<StandIn::Sql::Database> commits;
+    company.Database().ObserveCommits([&] { commits.push_back(company.Database().Clone()); });
+    RunCleanly(company, {"83.1"});
+    company.Database().ObserveCommits({});
+
+    int keyless = 0;
+    for (StandIn::Sql::Database& database : commits) {
+        Company crashed(std::move(database));
+        if (crashed.Value("SELECT COUNT(*) FROM SYS.SYSINDEXES WHERE tname = 'abmc_price_rule' AND "
+                          "indextype = 'Primary Key'") != "0")
+            continue;
+        ++keyless;
+        crashed.Stamp(0);
+        const Outcome outcome = crashed.Upgrade();
+        ASSERT_TRUE(outcome.status.Succeeded()) << outcome.Errors().back();
+        const auto first = std::ranges::find(outcome.statements, "82.4", &SentStatement::step);
+        ASSERT_NE(first, outcome.statements.end());
+        EXPECT_EQ(first->code, -110);
+        EXPECT_THAT(first->swallowed, IsEmpty());
+        // The foreign keys to the rules: of the conditions, of the rule items and of the quantity discounts.
+        for (const int statement : {9, 19, 26})
+            EXPECT_EQ(first[statement].code, 0) << first[statement].text;
+
+        EXPECT_THAT(RuleKeys(crashed),
+                    ElementsAre("abmc_price_rule|abmc_price_rule|Primary Key|price_rule_id ASC",
+                                "abmc_price_rule_item|abmc_price_rule_item|Primary Key|price_rule_id ASC,item_id ASC",
+                                "abmc_price_rule_item|fkey_price_rule_id|Foreign Key|price_rule_id ASC",
+                                "abmc_price_rule_scope|abmc_price_rule_scope|Primary Key|price_rule_scope_id ASC",
+                                "abmc_price_rule_scope|fkey_price_rule_id|Foreign Key|price_rule_id ASC",
+                                "abmc_price_rule_scope_detail|abmc_price_rule_scope_detail|Primary Key|"
+                                "price_rule_scope_detail_id ASC"));
+        EXPECT_EQ(crashed.Rows(lines).size(), sales.size());
+    }
+    EXPECT_EQ(keyless, 2);
+}
+
 TEST(Release24, RuleNamesAreRequiredFromWhenEveryRuleHasOne) {
     const auto nullable = [](Company& company) {
         return company.Value("SELECT nulls FROM SYS.SYSCOLUMNS WHERE tname = 'abmc_price_rule' AND cname = 'name'");
