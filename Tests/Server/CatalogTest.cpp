@@ -115,6 +115,12 @@ TEST_F(CatalogTest, SystemViewsFollowTheCatalogue) {
          "t,G,Y,N"},
         {"SET OPTION PUBLIC.anything = 'yes'", ""},
         {"SELECT user_name, setting FROM SYSOPTIONS WHERE \"option\" = 'anything'", "PUBLIC,yes"},
+        {"CREATE SEQUENCE books.s INCREMENT BY 1 START WITH 100 MAXVALUE 9223372036854775807 CYCLE", ""},
+        {"SELECT sequence_name, start_with, increment_by, max_value, cycle FROM SYSSEQUENCE"
+         " JOIN SYSUSER ON user_id = owner WHERE user_name = 'books'",
+         "s,100,1,9223372036854775807,1"},
+        {"DROP SEQUENCE books.s", ""},
+        {"SELECT COUNT(*) FROM SYSSEQUENCE", "0"},
         {"DELETE FROM SYSTABLE", "SQLCODE -192"},
     });
 }

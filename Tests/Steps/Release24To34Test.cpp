@@ -52,6 +52,55 @@ TEST(Release24, PriceRuleEntriesGetAKeyAndKeepTheirRules) {
     EXPECT_EQ(company.Value("SELECT COUNT(*) FROM abmc_price_rule_scope_detail"), "0");
 }
 
+Texts RuleKeys(Company& company) {
+    return company.Rows(
+        "SELECT tname, iname, indextype, colnames FROM SYS.SYSINDEXES WHERE tname IN ('abmc_price_rule', "
+        "'abmc_price_rule_scope', 'abmc_price_rule_scope_detail', 'abmc_price_rule_item') AND "
+        "(indextype = 'Primary Key' OR iname = 'fkey_price_rule_id') ORDER BY 1, 2");
+}
+
+// Interrupted after the rules lost their primary key and before they got it back, an upgrade leaves the file at the
+// version that it started from. From before the first price-rule step, that step must find the key to refer to.
+TEST(Release24, AnUpgradeInterruptedWhileTheRulesHadNoKeyCompletesTheNextTime) {
+    Company company = Company::Before("83.1");
+    const std::string lines = "SELECT * FROM abmc_invoice_lineitem ORDER BY 1";
+    const Texts sales = company.Rows(lines);
+    std::vector<StandIn::Sql::Database> commits;
+    company.Database().ObserveCommits([&] { commits.push_back(company.Database().Clone()); });
+    RunCleanly(company, {"83.1"});
+    company.Database().ObserveCommits({});
+
+    int keyless = 0;
+    for (StandIn::Sql::Database& database : commits) {
+        Company crashed(std::move(database));
+        if (crashed.Value("SELECT COUNT(*) FROM SYS.SYSINDEXES WHERE tname = 'abmc_price_rule' AND "
+                          "indextype = 'Primary Key'") != "0")
+            continue;
+        ++keyless;
+        crashed.Stamp(0);
+        const Outcome outcome = crashed.Upgrade();
+        ASSERT_TRUE(outcome.status.Succeeded()) << outcome.Errors().back();
+        const auto first = std::ranges::find(outcome.statements, "82.4", &SentStatement::step);
+        ASSERT_NE(first, outcome.statements.end());
+        EXPECT_EQ(first->code, -110);
+        EXPECT_THAT(first->swallowed, IsEmpty());
+        // The foreign keys to the rules: of the conditions, of the rule items and of the quantity discounts.
+        for (const int statement : {9, 19, 26})
+            EXPECT_EQ(first[statement].code, 0) << first[statement].text;
+
+        EXPECT_THAT(RuleKeys(crashed),
+                    ElementsAre("abmc_price_rule|abmc_price_rule|Primary Key|price_rule_id ASC",
+                                "abmc_price_rule_item|abmc_price_rule_item|Primary Key|price_rule_id ASC,item_id ASC",
+                                "abmc_price_rule_item|fkey_price_rule_id|Foreign Key|price_rule_id ASC",
+                                "abmc_price_rule_scope|abmc_price_rule_scope|Primary Key|price_rule_scope_id ASC",
+                                "abmc_price_rule_scope|fkey_price_rule_id|Foreign Key|price_rule_id ASC",
+                                "abmc_price_rule_scope_detail|abmc_price_rule_scope_detail|Primary Key|"
+                                "price_rule_scope_detail_id ASC"));
+        EXPECT_EQ(crashed.Rows(lines).size(), sales.size());
+    }
+    EXPECT_EQ(keyless, 2);
+}
+
 TEST(Release24, RuleNamesAreRequiredFromWhenEveryRuleHasOne) {
     const auto nullable = [](Company& company) {
         return company.Value("SELECT nulls FROM SYS.SYSCOLUMNS WHERE tname = 'abmc_price_rule' AND cname = 'name'");
@@ -337,6 +386,7 @@ TEST(Release26, TheTaskQueueNumbersOnWithoutItsSequences) {
     RunCleanly(company, {"112.8"});
     EXPECT_EQ(NextQueueNumbers(company), "102|102");
     EXPECT_EQ(company.Value("SELECT global_qmt_id FROM tq_global_qmt"), "100");
+    EXPECT_LT(company.Code("DROP SEQUENCE ZVAdminGroup.taskIDSequence"), 0);
     EXPECT_LT(company.Code("DROP SEQUENCE ZVAdminGroup.qmtIDSequence"), 0);
 }
 
@@ -351,6 +401,40 @@ TEST(Release26, ASecondAttemptEndsWithTheSameTaskQueue) {
     EXPECT_EQ(company.Value("SELECT * FROM tq_map"), "LAST_CLEANUP_DATE|20000101|0");
     EXPECT_EQ(company.Value("SELECT qmt_id, client_id, global_qmt_id FROM tq_qmt_tracker, tq_global_qmt"),
               "50|BASE_QMT_ID|50");
+}
+
+// The server commits each drop, so a crash can fall between them. The next run still drops the sequence that is left.
+TEST(Release26, ASecondAttemptDropsTheSequenceThatAnInterruptedOneLeft) {
+    Company company = Company::Before("112.8");
+    EXPECT_EQ(NextQueueNumbers(company), "100|100");
+    EXPECT_EQ(NextQueueNumbers(company), "101|101");
+    Insert(company, "tq_global_qmt", {{"global_qmt_id", "101"}});
+
+    std::vector<StandIn::Sql::Database> commits;
+    company.Database().ObserveCommits([&] { commits.push_back(company.Database().Clone()); });
+    RunCleanly(company, {"112.8"});
+    company.Database().ObserveCommits({});
+
+    const std::string sequences = "SELECT sequence_name FROM SYS.SYSSEQUENCE ORDER BY 1";
+    std::optional<Company> crashed;
+    for (StandIn::Sql::Database& database : commits) {
+        Company candidate(std::move(database));
+        if (candidate.Rows(sequences) == Texts{"qmtIDSequence"})
+            crashed.emplace(std::move(candidate));
+    }
+    ASSERT_TRUE(crashed);
+
+    Company& again = *crashed;
+    const Outcome outcome = again.Run("112.8");
+    EXPECT_THAT(outcome.Codes(), ElementsAre(0));
+    EXPECT_THAT(outcome.Errors(), IsEmpty());
+    EXPECT_THAT(again.Rows(sequences), IsEmpty());
+    EXPECT_LT(again.Code("DROP SEQUENCE ZVAdminGroup.qmtIDSequence"), 0);
+    EXPECT_THAT(again.Rows("SELECT tname, LOWER(default_value) FROM SYS.SYSCOLUMNS WHERE cname IN ('task_id', 'qmt_id') "
+                           "AND tname IN ('tq_task_queue', 'tq_qmt_tracker') ORDER BY 1"),
+                ElementsAre("tq_qmt_tracker|autoincrement", "tq_task_queue|autoincrement"));
+    EXPECT_EQ(again.Value("SELECT global_qmt_id FROM tq_global_qmt"), "101");
+    EXPECT_EQ(NextQueueNumbers(again), "102|102");
 }
 
 // Interrupted after its row was committed, the step runs again and must still reach the table's comment.

@@ -196,6 +196,12 @@ void FillEvent(const Catalog& catalog, Rows& rows) {
             event->comment, SourceOf(*event));
 }
 
+void FillSequence(const Catalog& catalog, Rows& rows) {
+    for (const SequencePtr& sequence : catalog.All<Sequence>())
+        Add(rows, sequence->id, sequence->start, sequence->increment, sequence->minimum, sequence->maximum,
+            std::int64_t{sequence->cycle}, sequence->name, sequence->owner);
+}
+
 // Synchronization needs a client and a server of its own, so nothing is ever published.
 void FillNothing(const Catalog&, Rows&) {}
 
@@ -241,6 +247,9 @@ std::vector<SystemView> Define() {
         {"SYSARTICLE", {{"publication_id", kNumber}, {"table_id", kNumber}}, FillNothing},
         {"SYSSYNC", {{"sync_id", kNumber}, {"publication_id", kNumber}, {"site_name", kName}, {"option", kText}},
          FillNothing},
+        {"SYSSEQUENCE", {{"object_id", kBigNumber}, {"start_with", kBigNumber}, {"increment_by", kBigNumber},
+                         {"min_value", kBigNumber}, {"max_value", kBigNumber}, {"cycle", kNumber},
+                         {"sequence_name", kName}, {"owner", kNumber}}, FillSequence},
     };
 }
 // clang-format on

@@ -1,8 +1,18 @@
 {# The price-rule tables that steps 82.4 and 82.6 both create. These are released: the output must never change. #}
 {% from 'Macros/tables.sql' import comment_area, grant_table_listed %}
 
-{# Four statements. The caller gives the columns that precede the common ones. #}
-{% macro table(name, key) %}
+{# Four statements. The caller gives the columns that precede the common ones. With restore_key, a table that is
+   already there but has lost its primary key gets it back before the creation answers that the table exists. #}
+{% macro table(name, key, restore_key=false) %}
+{% if restore_key %}
+BEGIN
+    IF EXISTS (SELECT 1 FROM SYS.SYSCOLUMNS WHERE creator = 'ZVAdminGroup' AND tname = '{{ name }}')
+       AND NOT EXISTS (SELECT 1
+                         FROM SYS.SYSCOLUMNS
+                        WHERE creator = 'ZVAdminGroup' AND tname = '{{ name }}' AND in_primary_key = 'Y') THEN
+        ALTER TABLE ZVAdminGroup.{{ name }} ADD PRIMARY KEY ({{ key }});
+    END IF;
+{% endif %}
 CREATE TABLE ZVAdminGroup.{{ name }} (
 {{ caller() }}    db_created_tms TIMESTAMP NOT NULL DEFAULT UTC TIMESTAMP,
     db_modified_tms TIMESTAMP NOT NULL DEFAULT UTC TIMESTAMP,
@@ -11,6 +21,9 @@ CREATE TABLE ZVAdminGroup.{{ name }} (
     company_id INTEGER NOT NULL DEFAULT 0,
     PRIMARY KEY ({{ key }})
 );
+{% if restore_key %}
+END;
+{% endif %}
 go
 {{ comment_area(name, 'EDL') }}
 {{ grant_table_listed(name) }}
@@ -25,8 +38,8 @@ go
 {% endmacro %}
 
 {# Five statements. The arguments are the definitions of the two date columns. #}
-{% macro rule_table(from_date, to_date) %}
-{% call table('abmc_price_rule', key='price_rule_id') %}
+{% macro rule_table(from_date, to_date, restore_key=false) %}
+{% call table('abmc_price_rule', key='price_rule_id', restore_key=restore_key) %}
     price_rule_id INTEGER NOT NULL DEFAULT AUTOINCREMENT,
     name VARCHAR(64) NULL,
     price_rule_type SMALLINT NOT NULL DEFAULT 1,

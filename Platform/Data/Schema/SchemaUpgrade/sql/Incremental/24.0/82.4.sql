@@ -1,7 +1,9 @@
 {# Price rules in their first layout, and the link from sales lines to the note of the rule that priced them. #}
 {% from 'Macros/price_rule_tables.sql' import item_table, rule_key, rule_table, table %}
 
-{{ rule_table(from_date='DATE NULL', to_date='DATE NULL') }}
+{# A later step deletes and adds again the rules' primary key. Interrupted in between, a file that upgrades again from
+   before this step would find no key for the foreign keys below to reference. #}
+{{ rule_table(from_date='DATE NULL', to_date='DATE NULL', restore_key=true) }}
 
 {% call table('abmc_price_rule_scope', key='list_type, price_rule_id') %}
     list_type SMALLINT NOT NULL,

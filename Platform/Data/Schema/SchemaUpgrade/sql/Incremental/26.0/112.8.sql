@@ -9,8 +9,15 @@ BEGIN
         (SELECT IFNULL(MAX({{ key }}), {{ when_empty }}, MAX({{ key }})) FROM ZVAdminGroup.{{ table }}));
 
     {% endfor %}
-    DROP SEQUENCE ZVAdminGroup.taskIDSequence;
-    DROP SEQUENCE ZVAdminGroup.qmtIDSequence;
+    {# A run interrupted between the drops comes back to find one sequence gone; the handler would end the block there. #}
+    {% for sequence in ['taskIDSequence', 'qmtIDSequence'] %}
+    IF EXISTS (SELECT 1
+                 FROM SYS.SYSSEQUENCE s
+                 JOIN SYS.SYSUSER u ON u.user_id = s.owner
+                WHERE u.user_name = 'ZVAdminGroup' AND s.sequence_name = '{{ sequence }}') THEN
+        DROP SEQUENCE ZVAdminGroup.{{ sequence }};
+    END IF;
+    {% endfor %}
 EXCEPTION
     WHEN OTHERS THEN
 END;
