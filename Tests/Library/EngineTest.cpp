@@ -2,8 +2,8 @@
 #include "Tests/Support/Scripted.h"
 
 #include <cstring>
-#include <map>
 #include <gmock/gmock.h>
+#include <map>
 
 namespace Testing {
 namespace {
