@@ -27,7 +27,8 @@ public:
     // Makes the block unique and large enough for `needed` characters, terminator included. With `discard` the caller
     // will overwrite the whole text.
     void Reserve(bool discard, std::uint64_t needed);
-    // Leaves the string as it was when the host cannot format the text.
+    // Leaves the string as it was when the host cannot format the text. The format is a plain pointer: a class passed
+    // by value as the last parameter before the ellipsis is not portable with va_start.
     void Format(const char* format, ...);
 
     TString& operator=(const char* text) {

@@ -1,7 +1,5 @@
 #include "Util/Trace.h"
 
-#include <string_view>
-
 namespace Util {
 namespace {
 
@@ -16,9 +14,9 @@ std::array<char, 128> QualifiedName(const char* signature) {
 
 } // namespace
 
-Trace::Trace(std::source_location where)
-    : m_name(QualifiedName(where.function_name())), m_context{where.file_name(), static_cast<int>(where.line()),
-                                                              m_name.data(), where.function_name()},
+Trace::Trace(const Where& where)
+    : m_where(where), m_name(QualifiedName(where.Function())), m_context{m_where.Module(), where.Line(), m_name.data(),
+                                                                         where.Function()},
       m_scope(m_context) {}
 
 } // namespace Util

@@ -100,7 +100,7 @@ DMTransaction* DMTransactionHelper::GetTransaction() const {
 
 ErrorHandlerCodes DBManager::ErrorHandler(const Util::SourceContext& context, int sqlcode, const char* message, int) {
     Host& host = Host::Current();
-    host.reports.push_back({context.name, sqlcode, message});
+    host.reports.push_back({context.name, sqlcode, message, context.file});
     return host.errorHandlerAnswer;
 }
 

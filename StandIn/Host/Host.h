@@ -4,6 +4,7 @@
 #include "Host/Application.h"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ struct ErrorReport {
     std::string source; // the function that reported it
     int code;
     std::string message;
+    std::string file; // the source file that its context names
 };
 
 struct ProgressDialog {
@@ -59,7 +61,8 @@ public:
     std::vector<std::string> calls;
     std::vector<LogLine> log;
     std::vector<ErrorReport> reports;
-    std::vector<const char*> scopes; // the open trace scopes, outermost first
+    std::vector<const char*> scopes;               // the open trace scopes, outermost first
+    std::map<std::string, std::string> scopeFiles; // the source file that each scope opened names, by scope
     ProgressDialog dialog;
     UpdateContext lastContext{};
     Util::Status lastStatus = Util::Status::GetNotSet();

@@ -80,6 +80,7 @@ LocalOps::LocalOps(const SourceContext& context) : m_context(context) {
     if (const char* step = StandIn::StepOfScope(context.name); step != nullptr && host.onStep)
         host.onStep(step);
     host.scopes.push_back(context.name);
+    host.scopeFiles[context.name] = context.file;
 }
 
 LocalOps::~LocalOps() {

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <gmock/gmock.h>
+#include <map>
 
 namespace Testing {
 namespace {
@@ -261,6 +262,29 @@ TEST(Engine, FailsWithoutSendingHalfAStatementWhenMemoryRunsOut) {
         const Texts sent = run.Sent(); // ends with the host's rollback
         EXPECT_TRUE(std::equal(sent.begin(), sent.end() - 1, wholeTexts.begin())) << allocations;
     }
+}
+
+TEST(Engine, EachScopeNamesItsModuleAloneWhateverFolderItWasBuiltIn) {
+    Scripted run("0.0");
+    ASSERT_TRUE(run.Upgrade().Succeeded());
+    const std::map<std::string, std::string> expected{
+        {"UpgradeEngine::Upgrade", "upgradeengine"},
+        {"UpgradeEngine::SetDBProcessFlag", "upgradeengine"}, // the phases live in a file of their own
+        {"UpgradeEngine::UpgradeSchema", "upgradeengine"},
+        {"UpgradeEngine::UpdateReleaseNumber", "upgradeengine"},
+        {"DMSchemaUpgrade::UpgradeSchema", "dmschemaupgrade"},
+        {"DMSchemaUpgrade::GetSchemaOwner", "dmsqlschemaupgrade"},
+        {"DMSchemaUpgrade::DBSQLSchemaUpgradeToFirst160", "Release16AuditAndRefunds"},
+        {"DMSchemaUpgrade::DBSQLSchemaUpgradeTo35_170", "Release17Lists"},
+        {"DMSchemaUpgrade::DBSQLSchemaUpgradeTo1_190", "Release19Review"},
+        {"DMSchemaUpgrade::DBSQLSchemaUpgrade_ZV_PreUpgrade_Cleanup", "DMSQLSchemaPreUpgrade"},
+        {"DMSchemaUpgrade::DBSQLSchemaUpgrade_SV_ZV_1_260_GandryR7", "dmsqlschemaincrementalupgrade"},
+        {"DMSchemaUpgrade::DBSQLSchemaUpgrade_ZV_PostUpgrade_Create", "DMSQLSchemaPostUpgrade"},
+    };
+    for (const auto& [scope, file] : expected)
+        EXPECT_EQ(run.host.scopeFiles[scope], file) << scope;
+    for (const auto& [scope, file] : run.host.scopeFiles)
+        EXPECT_TRUE(!file.empty() && file.find_first_of("/\\.") == std::string::npos) << scope << ": " << file;
 }
 
 TEST(Engine, NeedsTheBackupPasswordBeforeTheFirstStep) {

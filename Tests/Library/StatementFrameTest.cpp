@@ -52,6 +52,7 @@ TEST(StatementFrame, AnyOtherCodeIsReportedAndFailsTheStepWithoutACommit) {
         EXPECT_THAT(run.Sent(), ElementsAre("one"));
         ASSERT_THAT(run.Reported(), ElementsAre(code));
         EXPECT_EQ(run.host.reports[0].source, "CheckConditionFailed");
+        EXPECT_EQ(run.host.reports[0].file, "StatementFrame");
         EXPECT_EQ(run.host.reports[0].message, "Scripted answer " + std::to_string(code));
         EXPECT_EQ(run.Called("OnSqlError"), notify);
         EXPECT_THAT(run.Log(),

@@ -12,6 +12,9 @@
 
 namespace {
 
+// The phases are members of the engine, kept in a file of their own; their scopes name the engine's source file.
+constexpr std::string_view kEngineModule = "upgradeengine";
+
 enum PropertyKey { kDataVersionKey = 1, kProductKey = 3, kReleaseKey = 4, kUpgradeMarkKey = 10, kSchemaLevelKey = 20 };
 
 constexpr int kDataVersion = 3401;
@@ -24,8 +27,8 @@ constexpr const char* kThreeBlanks = "   ";
 // The trace scope of a phase, with its first and closing log lines.
 class Phase : public Util::Trace {
 public:
-    Phase(const char* name, const char* blanks, std::source_location where = std::source_location::current())
-        : Trace(where), m_name(name), m_blanks(blanks) {
+    Phase(const char* name, const char* blanks, const Util::Where& where = {})
+        : Trace(where.InModule(kEngineModule)), m_name(name), m_blanks(blanks) {
         Log("Inside %s start...", name);
     }
 
@@ -68,7 +71,7 @@ Util::Status UpgradeEngine::SetDBProcessFlag(char flag) {
 }
 
 Util::Status UpgradeEngine::UpgradeSchema() {
-    const Util::Trace trace;
+    const Util::Trace trace(Util::Where().InModule(kEngineModule));
     DMSchemaUpgrade schema;
     UpgradeProgess progress;
     trace.Log("Inside UpgradeSchema start...");
@@ -151,7 +154,7 @@ Util::Status UpgradeEngine::PostMajorAndMinorPrefsUpgrade() {
 }
 
 Util::Status UpgradeEngine::PostMinorSchemaChangeProcessing() {
-    const Util::Trace trace;
+    const Util::Trace trace(Util::Where().InModule(kEngineModule));
     if (CustomDictInitMod() == 0)
         return trace.Report({kCustomFieldMigrationFailed, "Migration: Update custom field data failed."});
 

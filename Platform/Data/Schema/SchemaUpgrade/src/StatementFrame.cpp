@@ -39,7 +39,8 @@ bool Commit(SQLCA* sqlca) {
 } // namespace
 
 bool CheckConditionFailed(FrameState& state) {
-    const Util::SourceContext context{__FILE__, __LINE__, __func__, std::source_location::current().function_name()};
+    const Util::Where where;
+    const Util::SourceContext context{where.Module(), where.Line(), __func__, where.Function()};
     const bool completed = state.s_lastSqlCode == 0;
     if (completed || std::ranges::count(kSkipCodes, state.s_lastSqlCode) != 0) {
         Util::LogLine(context, completed ? "S2S %s: step %d completed" : "S2S %s: step %d skipped", "",
@@ -52,7 +53,7 @@ bool CheckConditionFailed(FrameState& state) {
 }
 
 Util::Status RunStatements(FrameState& state, const StatementList& step, DBMgr::DMTransaction* transaction,
-                           CDBProgressCallback* progress, std::source_location where) {
+                           CDBProgressCallback* progress, const Util::Where& where) {
     state.s_transaction = transaction;
     const Util::Trace trace(where);
     state.s_sqlca = transaction->GetSQLCA();

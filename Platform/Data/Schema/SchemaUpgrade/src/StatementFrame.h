@@ -3,8 +3,8 @@
 
 #include "Host/Database.h"
 #include "SqlText.h"
+#include "Util/Trace.h"
 
-#include <source_location>
 #include <span>
 
 // Each source module that runs steps keeps one of these for the life of the process.
@@ -25,4 +25,4 @@ struct StatementList {
 bool CheckConditionFailed(FrameState& state);
 
 Util::Status RunStatements(FrameState& state, const StatementList& step, DBMgr::DMTransaction* transaction,
-                           CDBProgressCallback* progress, std::source_location where = std::source_location::current());
+                           CDBProgressCallback* progress, const Util::Where& where = {});

@@ -7,6 +7,9 @@ namespace {
 
 FrameState g_frame;
 
+// The steps are expanded from the step table, but their scopes name this file.
+constexpr Util::Where kThisFile;
+
 // The first step on this frame also checks the client library's version.
 constexpr SchemaVersion kFirstStep = MakeSchemaVersion(43, 1);
 
@@ -20,7 +23,7 @@ constexpr SchemaVersion kFirstStep = MakeSchemaVersion(43, 1);
         constexpr auto count = std::tuple_size_v<std::remove_cvref_t<decltype(statements)>>;                           \
         static_assert(count == (weight), "step " #major "." #minor ": the weight must be the number of statements");   \
         return RunStatements(g_frame, {#name, statements, MakeSchemaVersion(major, minor) == kFirstStep}, transaction, \
-                             progress);                                                                                \
+                             progress, Util::Where().InModule(kThisFile.Module()));                                    \
     }
 
 #include "IncrementalSteps.def"

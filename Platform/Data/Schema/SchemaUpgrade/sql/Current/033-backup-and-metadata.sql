@@ -7,7 +7,8 @@
 {% set stamps = "db_modified_tms = CURRENT UTC TIMESTAMP,
                    modtimestamp_tms = DATEDIFF(second, '1970-01-01', CURRENT UTC TIMESTAMP)" %}
 
-{# Two statements: a procedure that folds the entries of a list with equal texts into the one with the lowest id. #}
+{# Two statements: a procedure that folds the entries of a list with equal texts into one: the live entry with the
+   lowest id, or the lowest id when all are deleted, so that a text still in use never leaves the list. #}
 {% macro fold_duplicates(procedure, table, id, text, headers, stamps_headers=false, zeroed=none) %}
 CREATE OR REPLACE PROCEDURE ZVAdminGroup.{{ procedure }}()
 BEGIN
@@ -18,7 +19,7 @@ BEGIN
         SELECT {{ id }} AS entryId, {{ text }} AS entryText
           FROM ZVAdminGroup.{{ table }}
          WHERE {{ text }} IN (SELECT {{ text }} FROM ZVAdminGroup.{{ table }} GROUP BY {{ text }} HAVING COUNT(*) > 1)
-         ORDER BY {{ text }}, {{ id }}
+         ORDER BY {{ text }}, is_deleted_bool, {{ id }}
     DO
         IF keptId IS NULL OR entryText <> keptText THEN
             SET keptId = entryId;

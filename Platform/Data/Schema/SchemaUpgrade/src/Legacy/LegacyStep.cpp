@@ -27,7 +27,7 @@ Wording WordingOf(Spacing spacing) {
 } // namespace
 
 LegacyStep::LegacyStep(DBMgr::DMTransaction* transaction, CDBProgressCallback* progress, const char* tag, Frame frame,
-                       std::source_location where)
+                       const Util::Where& where)
     : m_trace(where), m_transaction(transaction), m_progress(progress),
       m_frame(frame), m_session{m_trace, transaction != nullptr ? transaction->GetSQLCA() : nullptr, tag,
                                 kStepLabels[0]},

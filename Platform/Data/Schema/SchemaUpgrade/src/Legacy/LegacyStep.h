@@ -9,7 +9,6 @@
 #include "dmschemaupgrade.h"
 
 #include <array>
-#include <source_location>
 
 // Which result codes let a step go on. By default only 0 does.
 struct Rule {
@@ -62,7 +61,7 @@ enum class PairLog {
 class LegacyStep {
 public:
     LegacyStep(DBMgr::DMTransaction* transaction, CDBProgressCallback* progress, const char* tag, Frame frame = {},
-               std::source_location where = std::source_location::current());
+               const Util::Where& where = {});
 
     // Groups that the step sends itself. Each takes one tick and the next label.
     void LookUpOwner(OwnerLookup lookup = {});
