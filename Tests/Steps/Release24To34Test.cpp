@@ -430,9 +430,10 @@ TEST(Release26, ASecondAttemptDropsTheSequenceThatAnInterruptedOneLeft) {
     EXPECT_THAT(outcome.Errors(), IsEmpty());
     EXPECT_THAT(again.Rows(sequences), IsEmpty());
     EXPECT_LT(again.Code("DROP SEQUENCE ZVAdminGroup.qmtIDSequence"), 0);
-    EXPECT_THAT(again.Rows("SELECT tname, LOWER(default_value) FROM SYS.SYSCOLUMNS WHERE cname IN ('task_id', 'qmt_id') "
-                           "AND tname IN ('tq_task_queue', 'tq_qmt_tracker') ORDER BY 1"),
-                ElementsAre("tq_qmt_tracker|autoincrement", "tq_task_queue|autoincrement"));
+    EXPECT_THAT(
+        again.Rows("SELECT tname, LOWER(default_value) FROM SYS.SYSCOLUMNS WHERE cname IN ('task_id', 'qmt_id') "
+                   "AND tname IN ('tq_task_queue', 'tq_qmt_tracker') ORDER BY 1"),
+        ElementsAre("tq_qmt_tracker|autoincrement", "tq_task_queue|autoincrement"));
     EXPECT_EQ(again.Value("SELECT global_qmt_id FROM tq_global_qmt"), "101");
     EXPECT_EQ(NextQueueNumbers(again), "102|102");
 }

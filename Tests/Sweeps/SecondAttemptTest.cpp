@@ -70,10 +70,15 @@ public:
         const Outcome outcome = interrupted.Upgrade();
         if (outcome.status.Failed()) {
             ++g_attempts.stopped;
-            return ExpectKnownStop(interrupted, outcome, where);
+            ExpectKnownStop(interrupted, outcome, where);
+            return;
         }
         ++g_attempts.completed;
+        ExpectSameAsUninterrupted(interrupted, where);
+    }
 
+private:
+    void ExpectSameAsUninterrupted(Company& interrupted, const std::string& where) const {
         Texts findings = Differences(m_schema, SchemaOf(interrupted));
         for (const std::string& change : Changes(m_contents, ContentsButSettings(interrupted), m_start))
             findings.push_back(change);
@@ -81,7 +86,7 @@ public:
         EXPECT_EQ(SettingsOf(interrupted), m_settings) << where;
     }
 
-private:
+    // Once the copy has its name back, as Docs/Failure.md tells the administrator, the next attempt completes.
     void ExpectKnownStop(Company& company, const Outcome& outcome, const std::string& where) const {
         const auto stop = std::ranges::find(kStops, outcome.statements.back().step, &Stop::step);
         ASSERT_TRUE(stop != std::end(kStops) && Matches(where, "* in 55.1 *")) << where << ": " << Describe(outcome);
@@ -89,6 +94,11 @@ private:
         EXPECT_EQ(outcome.statements.back().message, "Table '" + table + "' not found");
         const auto whole = std::ranges::find(m_contents, table, [](const TableContents& t) { return t.table->name; });
         EXPECT_EQ(company.Rows("SELECT * FROM _" + table + "_tmp").size(), whole->rows.size());
+
+        company.Execute("ALTER TABLE _" + table + "_tmp RENAME " + table);
+        const Outcome repaired = company.Upgrade();
+        ASSERT_TRUE(repaired.status.Succeeded()) << where << ", renamed back: " << Describe(repaired);
+        ExpectSameAsUninterrupted(company, where + ", renamed back");
     }
 
     StandIn::Sql::Value m_start;
