@@ -32,7 +32,8 @@ struct LegacySession {
     bool GrantOnTable(const char* table) const;
 
     // Whether the table carries no comment, which tells an earlier attempt's table from a later step's. Release 20.0
-    // comments every table and rebuilds some with no grant: the grants of a table with a comment are those steps'.
+    // comments the tables of the legacy steps and rebuilds some with no grant, and no legacy step comments a table:
+    // the grants of a table with a comment are those later steps'.
     // A blank that ends `table` is no part of its name. False when the question fails.
     bool IsUncommented(const char* table, bool& uncommented) const;
 

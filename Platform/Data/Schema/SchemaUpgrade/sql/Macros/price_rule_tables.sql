@@ -1,4 +1,5 @@
-{# The price-rule tables that steps 82.4 and 82.6 both create. These are released: the output must never change. #}
+{# The price-rule tables that steps 82.4 and 82.6 both create. These are released: what a step renders from them
+   changes only by an argument that that step alone passes, and only where a first attempt sees no difference. #}
 {% from 'Macros/tables.sql' import comment_area, grant_table_listed %}
 
 {# Four statements. The caller gives the columns that precede the common ones. With restore_key, a table that is
