@@ -57,9 +57,9 @@ TEST(LegacyFrame, JudgesItsOwnStatementsByTheirRuleAndReportsEveryError) {
             step.Send("b");
         };
     };
-    const auto pair = [](PairLog log, const char* unfinished = nullptr) -> Body {
+    const auto pair = [](PairLog log, std::optional<Repair> repair = std::nullopt) -> Body {
         return [=](LegacyStep& step) {
-            step.SendPair("a", Skip(kTableNotFound, kAlreadyExists), "b", kExact, log, unfinished);
+            step.SendPair("a", Skip(kTableNotFound, kAlreadyExists), "b", kExact, log, repair);
         };
     };
     const Body lock = [](LegacyStep& step) { step.LockAndSend("lock", "index", Skip(kIndexExists)); };
@@ -77,10 +77,10 @@ TEST(LegacyFrame, JudgesItsOwnStatementsByTheirRuleAndReportsEveryError) {
         {pair(PairLog::WithFollowUp), {}, true, 2, "step 1   completed|step 1.A completed", {}},
         {pair(PairLog::Once), {-110}, true, 1, "step 1   skipped", {-110}},
         // An earlier attempt may have stopped after the first: what exists can still get the second.
-        {pair(PairLog::Once, kAlways), {-110}, true, 2, "step 1   skipped|step 1   completed", {-110}},
-        {pair(PairLog::WithFollowUp, kAlways), {-110}, true, 2, "step 1   skipped|step 1.A completed", {-110}},
-        {pair(PairLog::Once, kAlways), {-141}, true, 1, "step 1   skipped", {-141}},
-        {pair(PairLog::Once, kAlways), {-110, -121}, false, 2, "step 1   skipped", {-110, -121}},
+        {pair(PairLog::Once, Always()), {-110}, true, 2, "step 1   skipped|step 1   completed", {-110}},
+        {pair(PairLog::WithFollowUp, Always()), {-110}, true, 2, "step 1   skipped|step 1.A completed", {-110}},
+        {pair(PairLog::Once, Always()), {-141}, true, 1, "step 1   skipped", {-141}},
+        {pair(PairLog::Once, Always()), {-110, -121}, false, 2, "step 1   skipped", {-110, -121}},
         {pair(PairLog::Once), {0, -110}, false, 2, "", {-110}},
         {lock, {0, -111}, true, 2, "lock for step 1   completed|step 1   skipped", {-111}},
         {lock, {-111}, false, 1, "", {-111}},
@@ -170,8 +170,8 @@ TEST(LegacyFrame, AnOwnersNameIsOneIdentifierWhateverItHolds) {
             step.GetSchemaOwner();
             step.CreateTable("t", "c int");
             step.CreateTableByHelper("t", "c int");
-            step.CreateOrReplaceObject(Kind::View, "v", "AS SELECT 1");
-            step.CreateOrReplaceObject(Kind::Function, "f", "()");
+            step.CreateOrReplaceObject(Kind::View, "v", "AS SELECT 1", FirstMade::Here);
+            step.CreateOrReplaceObject(Kind::Function, "f", "()", FirstMade::Before);
         });
         const std::string userGrant = "grant INSERT, SELECT, UPDATE, DELETE on t to ZVUserGroup";
         const std::string adminGrant = "grant ALL on t to ZVAdminGroup";
@@ -192,10 +192,10 @@ TEST(SqlHelpers, ReportOnlyTheErrorsThatTheyDoNotAccept) {
         step.GetSchemaOwner();
         step.CreateTableByHelper("t", "c int");
     };
-    const auto object = [](Kind kind, const char* body = "()") -> Body {
+    const auto object = [](Kind kind, const char* body = "()", FirstMade made = FirstMade::Before) -> Body {
         return [=](LegacyStep& step) {
             step.GetSchemaOwner();
-            step.CreateOrReplaceObject(kind, "p", body);
+            step.CreateOrReplaceObject(kind, "p", body, made);
         };
     };
     Check({
@@ -209,19 +209,27 @@ TEST(SqlHelpers, ReportOnlyTheErrorsThatTheyDoNotAccept) {
         {table, {0, 0, -110}, true, 4, "step 1   skipped|step 2   skipped", {-110}},
         {table, {0, 0, -131}, false, 3, "step 1   skipped", {-131}},
         {object(Kind::Procedure), {}, true, 4, "step 1   skipped|step 2   completed|step 2.A completed", {}},
+        // An object that was there before the step keeps its grants.
         {object(Kind::Procedure),
-         {0, 0, -110},
-         true,
-         5,
-         "step 1   skipped|step 2   skipped|step 2   completed -- OBJECT UPDATED|step 2.A completed",
-         {}},
-        {object(Kind::Trigger),
          {0, 0, -110},
          true,
          4,
          "step 1   skipped|step 2   skipped|step 2   completed -- OBJECT UPDATED",
          {}},
-        {object(Kind::Procedure),
+        // One that the step makes first may be an earlier attempt's, cut off before its grant.
+        {object(Kind::Procedure, "()", FirstMade::Here),
+         {0, 0, -110},
+         true,
+         5,
+         "step 1   skipped|step 2   skipped|step 2   completed -- OBJECT UPDATED|step 2.A completed",
+         {}},
+        {object(Kind::Trigger, "()", FirstMade::Here),
+         {0, 0, -110},
+         true,
+         4,
+         "step 1   skipped|step 2   skipped|step 2   completed -- OBJECT UPDATED",
+         {}},
+        {object(Kind::Procedure, "()", FirstMade::Here),
          {0, 0, -110, 0, -121},
          false,
          5,

@@ -1,5 +1,6 @@
 // The server commits each definition as it runs it, so a crash can stop a step between a creation or addition and
-// what follows it. The next attempt repeats the step, which must then still do what was cut off.
+// what follows it. The next attempt repeats the step, which must then still do what was cut off, and nothing more: no
+// right that an upgrade would not give, and no failure where an upgrade would go on.
 #include "Tests/Support/Company.h"
 
 #include <gmock/gmock.h>
@@ -7,7 +8,19 @@
 namespace Testing {
 namespace {
 
+using ::testing::Contains;
+using ::testing::Each;
+using ::testing::Field;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::Not;
+
+std::string Describe(const Outcome& outcome) {
+    std::string text = outcome.status.GetText();
+    for (const std::string& error : outcome.Errors())
+        text += "\n" + error;
+    return text;
+}
 
 // The connection is lost at the statement that begins with `text`: it and everything after it fail.
 Interceptor CrashAt(std::string text) {
@@ -64,6 +77,23 @@ TEST(InterruptedStep, WhatWasCreatedBeforeACrashGetsItsGrants) {
     }
 }
 
+// The routines that were there before the steps that replace them keep the rights they had.
+TEST(InterruptedStep, AnUninterruptedUpgradeGivesTheClerkOnlyTheRightsThatTheStepsGive) {
+    Company company = Company::At("0.0");
+    const Outcome upgrade = company.Upgrade();
+    ASSERT_TRUE(upgrade.status.Succeeded()) << upgrade.status.GetText();
+    StandIn::Sql::Connection clerk = Clerk(company);
+    const std::pair<const char*, int> cases[] = {
+        {"CALL ZVAdminGroup.GetFileMetaData()", -121},
+        {"CALL ZVAdminGroup.RemoveOrphanLocks()", -121},
+        {"CALL ZVAdminGroup.CreateStatistics()", 0},
+    };
+    for (const auto& [call, code] : cases) {
+        const StandIn::Sql::Result result = clerk.Execute(call);
+        EXPECT_EQ(result.code, code) << call << ": " << result.message;
+    }
+}
+
 TEST(InterruptedStep, AColumnAddedBeforeACrashIsTightenedAndKeyed) {
     {
         Company company = UpgradedAfterCrash(
@@ -77,6 +107,62 @@ TEST(InterruptedStep, AColumnAddedBeforeACrashIsTightenedAndKeyed) {
         EXPECT_EQ(company.Value("SELECT COUNT(*) FROM SYS.SYSFOREIGNKEYS WHERE foreign_tname = 'abmc_invoice_lineitem' "
                                 "AND role = 'fkey_site_id' AND primary_tname = 'abmc_site'"),
                   "1");
+    }
+}
+
+// A file may have the column already, with values that refuse the key or the NOT NULL that a repeated step would give
+// it. The step then leaves that out, tells the host and the log, and goes on as it would without the repair.
+TEST(InterruptedStep, ARepairThatTheRowsRefuseIsLeftOutAndTheStepGoesOn) {
+    struct Case {
+        const char* step;
+        const char* table;
+        const char* column; // which the file has already, with 999 where the parent has no such row
+        const char* rows;   // which of the table's rows hold 999
+        const char* key;
+        const char* refused; // what the log line and the report say; none where no row refuses the key
+    };
+    const Case cases[] = {
+        {"10.20", "abmc_bill_lineitem", "site_id", "target_id = (SELECT MIN(target_id) FROM abmc_bill_lineitem)",
+         "fkey_site_id", "1 row refuses fkey_site_id on abmc_bill_lineitem"},
+        {"10.21", "abmc_invoice_lineitem", "unit_id", "target_id IS NOT NULL", "fkey_unit_id",
+         "13 rows refuse fkey_unit_id on abmc_invoice_lineitem"},
+        {"10.20", "abmc_invoice_lineitem", "site_id", "1 = 0", "fkey_site_id", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " " + c.table);
+        Company company = Company::Before(c.step);
+        const std::string table = c.table;
+        company.Execute("ALTER TABLE " + table + " ADD " + c.column + " integer NULL\ngo\nUPDATE " + table + " SET " +
+                        c.column + " = 999 WHERE " + c.rows);
+        const std::string rowsQuery =
+            "SELECT target_id, amount_amt, " + std::string(c.column) + " FROM " + table + " ORDER BY target_id";
+        const Texts rows = company.Rows(rowsQuery);
+        const std::string keys =
+            "SELECT COUNT(*) FROM SYS.SYSFOREIGNKEYS WHERE foreign_tname = '" + table + "' AND role = '" + c.key + "'";
+
+        Company once = company.Copy();
+        Outcome step = once.Try(c.step);
+        EXPECT_TRUE(step.status.Succeeded()) << Describe(step);
+        EXPECT_THAT(step.Errors(), Each(HasSubstr("answered -110"))); // the column is there
+        std::erase_if(step.reports, [](const StandIn::ErrorReport& report) { return report.code == -110; });
+        if (c.refused == nullptr) {
+            EXPECT_EQ(once.Value(keys), "1");
+            EXPECT_THAT(step.reports, IsEmpty());
+            continue;
+        }
+        // The server refuses nothing: the key is not sent.
+        EXPECT_EQ(once.Value(keys), "0");
+        EXPECT_THAT(step.statements,
+                    Each(Field(&SentStatement::text, Not(HasSubstr("table " + table + " add foreign key")))));
+        EXPECT_THAT(step.log, Contains(HasSubstr(std::string("skipped -- ") + c.refused + ", which is left out")));
+        ASSERT_EQ(step.reports.size(), 1U);
+        EXPECT_EQ(step.reports[0].code, -194);
+        EXPECT_THAT(step.reports[0].message, HasSubstr(c.refused));
+
+        const Outcome upgrade = company.Upgrade();
+        EXPECT_TRUE(upgrade.status.Succeeded()) << Describe(upgrade);
+        EXPECT_EQ(company.Rows(rowsQuery), rows);
+        EXPECT_EQ(company.Value(keys), "0");
     }
 }
 

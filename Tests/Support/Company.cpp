@@ -128,6 +128,7 @@ Outcome Company::Observe(Interceptor intercept, const std::function<Util::Status
     };
     outcome.status = work();
     outcome.ticks = host.dialog.ticks;
+    outcome.reports = host.reports;
     m_file->client.intercept = nullptr;
     m_file->client.onCall = nullptr;
     return outcome;

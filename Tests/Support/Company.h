@@ -25,6 +25,7 @@ struct Outcome {
     std::vector<SentStatement> statements;
     unsigned long ticks = 0;
     Texts log;
+    std::vector<StandIn::ErrorReport> reports; // to the host's error handler
 
     std::vector<int> Codes() const;
     // One line for each statement that answered an error, skipped or not, and for each swallowed error.

@@ -13,6 +13,7 @@ constexpr std::int32_t kColumnNotFound = -143;
 constexpr std::int32_t kForeignKeyNotFound = -145;
 constexpr std::int32_t kIndexNotFound = -183;
 constexpr std::int32_t kDuplicateKey = -193;
+constexpr std::int32_t kParentRowMissing = -194;
 constexpr std::int32_t kNullNotAllowed = -195;
 constexpr std::int32_t kProcedureNotFound = -265;
 constexpr std::int32_t kAlreadyMember = -312;

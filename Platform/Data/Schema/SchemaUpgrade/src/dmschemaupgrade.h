@@ -37,8 +37,13 @@ public:
                                  std::int32_t accepted2, const char* stepNo, const char* stepName);
     static bool CreateTable(DBMgr::DMTransaction* transaction, const char* owner, const char* table,
                             const char* columns, const char* stepNo, const char* stepName);
+    // After its fallback to ALTER, an object keeps its grants. Where the calling step is the first to make the object,
+    // an earlier attempt at that same call may have stopped between the creation and the grant, so there the fallback
+    // grants again, to the object named with its owner.
+    enum class FirstMade { Before, Here };
     static bool CreateOrReplaceObject(DBMgr::DMTransaction* transaction, StoredObjectType kind, const char* owner,
-                                      const char* name, const char* body, const char* stepNo, const char* stepName);
+                                      const char* name, const char* body, const char* stepNo, const char* stepName,
+                                      FirstMade firstMade = FirstMade::Before);
     static bool GetSchemaOwner(DBMgr::DMTransaction* transaction, char* owner, std::uint64_t size, const char* stepNo,
                                const char* stepName);
 

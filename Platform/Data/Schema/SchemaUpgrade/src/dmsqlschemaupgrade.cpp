@@ -80,7 +80,7 @@ bool DMSchemaUpgrade::CreateTable(DBMgr::DMTransaction* transaction, const char*
 
 bool DMSchemaUpgrade::CreateOrReplaceObject(DBMgr::DMTransaction* transaction, StoredObjectType kind, const char* owner,
                                             const char* name, const char* body, const char* stepNo,
-                                            const char* stepName) {
+                                            const char* stepName, FirstMade firstMade) {
     const Util::Trace trace;
     const LegacySession session{trace, transaction->GetSQLCA(), stepName, stepNo};
     const char* keyword = KeywordOf(kind);
@@ -96,8 +96,10 @@ bool DMSchemaUpgrade::CreateOrReplaceObject(DBMgr::DMTransaction* transaction, S
         if (!session.Execute(Util::Concat("ALTER ", definition)))
             return false;
         trace.Log("S2S %s: step %s%s completed -- OBJECT UPDATED", stepName, stepNo, kMainSuffix);
-        // It may be an earlier attempt's, cut off before its grant, which only adds a right. A later step may have
-        // given another owner an object of that name, so this grant names the owner.
+        if (firstMade == FirstMade::Before)
+            return true;
+        // An earlier attempt's, perhaps cut off before its grant. A later step may have given another owner an object
+        // of that name, so this grant names the owner.
         name = qualified.c_str();
     } else if (code == 0) {
         session.LogCompleted();

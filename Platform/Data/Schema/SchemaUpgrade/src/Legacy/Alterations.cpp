@@ -33,7 +33,7 @@ void AddAndTighten(LegacyStep& step, const char* table, Names columns, const cha
         const Util::TString add = Util::Concat("alter table ", table, " add ", column, " ", type, nullable);
         const Util::TString tighten = Util::Concat("alter table ", table, " alter ", column, " ", type, required);
         step.SendPair(add.c_str(), Skip(kAlreadyExists), tighten.c_str(), Skip(kAlreadyExists), PairLog::Once,
-                      NullableColumn(table, column).c_str());
+                      Tightening(table, column));
     }
 }
 
@@ -53,7 +53,7 @@ void AddAndTightenLoggingEach(LegacyStep& step, const char* table, const char* c
     step.SendPair(Util::Concat("alter table ", table, " add ", column, " ", type, " null default 0;"),
                   Skip(kAlreadyExists),
                   Util::Concat("alter table ", table, " alter ", column, " ", type, " not null default 0;"),
-                  Skip(kAlreadyExists), PairLog::Each, NullableColumn(table, column).c_str());
+                  Skip(kAlreadyExists), PairLog::Each, Tightening(table, column));
 }
 
 void AddReference(LegacyStep& step, const ForeignKey& key) {

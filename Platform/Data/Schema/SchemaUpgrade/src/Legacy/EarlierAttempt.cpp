@@ -14,15 +14,22 @@ bool HasColumn(LegacyStep& step, const char* table, const char* column, const ch
     return step.Count(select.c_str()) > 0;
 }
 
-Util::TString NullableColumn(const char* table, const char* column) {
-    return Util::Concat("select count(*) from SYS.SYSCOLUMNS where tname = '", table, "' and cname = '", column,
-                        "' and nulls = 'Y'");
+Repair Tightening(const char* table, const char* column) {
+    return {Util::Concat("select count(*) from SYS.SYSCOLUMNS where tname = '", table, "' and cname = '", column,
+                         "' and nulls = 'Y'"),
+            Util::Concat("select count(*) from ", table, " where ", column, " is null"),
+            Util::Concat("NOT NULL on ", table, ".", column), kNullNotAllowed};
 }
 
-Util::TString MissingForeignKey(const char* table, const char* role) {
-    return Util::Concat("select count(*) from SYS.SYSTABLE where table_name = '", table,
-                        "' and not exists (select * from SYS.SYSFOREIGNKEYS where foreign_tname = '", table,
-                        "' and role = '", role, "')");
+Repair ForeignKeyOf(const char* table, const char* role, const char* column, const char* parent,
+                    const char* parentColumn) {
+    return {Util::Concat("select count(*) from SYS.SYSTABLE where table_name = '", table,
+                         "' and not exists (select * from SYS.SYSFOREIGNKEYS where foreign_tname = '", table,
+                         "' and role = '", role, "')"),
+            Util::Concat("select count(*) from ", table, " c where c.", column,
+                         " is not null and not exists (select * from ", parent, " p where p.", parentColumn, " = c.",
+                         column, ")"),
+            Util::Concat(role, " on ", table), kParentRowMissing};
 }
 
 void SkipGroups(LegacyStep& step, int count) {

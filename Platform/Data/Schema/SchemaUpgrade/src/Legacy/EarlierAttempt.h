@@ -8,9 +8,11 @@ bool HasTable(LegacyStep& step, const char* table);
 // `condition` is on the columns of SYS.SYSCOLUMNS.
 bool HasColumn(LegacyStep& step, const char* table, const char* column, const char* condition = nullptr);
 
-// Counts for LegacyStep::SendPair, not 0 while the work is still to do.
-Util::TString NullableColumn(const char* table, const char* column);
-Util::TString MissingForeignKey(const char* table, const char* role);
+// Making a column NOT NULL where it is still nullable; a NULL in it refuses that.
+Repair Tightening(const char* table, const char* column);
+// Adding a foreign key where the table lacks it; a value that the parent lacks refuses that.
+Repair ForeignKeyOf(const char* table, const char* role, const char* column, const char* parent,
+                    const char* parentColumn);
 
 void SkipGroups(LegacyStep& step, int count);
 

@@ -139,18 +139,33 @@ void LegacyStep::CommitAsGroup() {
 }
 
 void LegacyStep::SendPair(Statement first, Rule firstRule, Statement second, Rule secondRule, PairLog log,
-                          const char* unfinished) {
+                          const std::optional<Repair>& repair) {
     if (!BeginGroup())
         return;
+    const char* suffix = log == PairLog::WithFollowUp ? kFollowUpSuffix : kMainSuffix;
     if (Run(first, firstRule)) {
         if (log != PairLog::Once)
             m_session.LogCompleted();
-    } else if (!FoundItDone() || unfinished == nullptr || (*unfinished != '\0' && Count(unfinished) == 0)) {
+    } else if (!FoundItDone() || !repair || !StillToDo(*repair, suffix)) {
         return;
     }
-    const char* suffix = log == PairLog::WithFollowUp ? kFollowUpSuffix : kMainSuffix;
     if (Run(second, secondRule, suffix))
         m_session.LogCompleted(suffix);
+}
+
+bool LegacyStep::StillToDo(const Repair& repair, const char* suffix) {
+    if (repair.unfinished.Length() != 0 && Count(repair.unfinished.c_str()) == 0)
+        return false;
+    const std::int32_t refusing = repair.refusing.Length() == 0 ? 0 : Count(repair.refusing.c_str());
+    if (!Ok())
+        return false;
+    if (refusing == 0)
+        return true;
+    const Util::TString refusal = Util::Formatted("%d %s %s, which is left out", static_cast<int>(refusing),
+                                                  refusing == 1 ? "row refuses" : "rows refuse", repair.object.c_str());
+    DBMgr::DBManager::ErrorHandler(m_trace.Context(), repair.refusal, refusal.c_str(), 0);
+    m_trace.Log("S2S %s: step %s%s skipped -- %s", m_session.tag, m_session.label, suffix, refusal.c_str());
+    return false;
 }
 
 void LegacyStep::LockAndSend(Statement lock, Statement statement, Rule rule) {
@@ -213,12 +228,13 @@ void LegacyStep::CreateTableByHelper(const char* table, const char* columns) {
         Fail();
 }
 
-void LegacyStep::CreateOrReplaceObject(DMSchemaUpgrade::StoredObjectType kind, const char* name, Statement body) {
+void LegacyStep::CreateOrReplaceObject(DMSchemaUpgrade::StoredObjectType kind, const char* name, Statement body,
+                                       FirstMade firstMade) {
     if (BeginGroup() && !DMSchemaUpgrade::CreateOrReplaceObject(m_transaction, kind, m_owner.data(), name, body.text,
-                                                                m_session.label, m_session.tag))
+                                                                m_session.label, m_session.tag, firstMade))
         Fail();
 }
 
-void LegacyStep::CreateOrReplaceProcedure(const char* name, const Sql::Text& definition) {
-    CreateOrReplaceObject(DMSchemaUpgrade::StoredObjectType::Procedure, name, definition.Join());
+void LegacyStep::CreateOrReplaceProcedure(const char* name, const Sql::Text& definition, FirstMade firstMade) {
+    CreateOrReplaceObject(DMSchemaUpgrade::StoredObjectType::Procedure, name, definition.Join(), firstMade);
 }

@@ -9,6 +9,7 @@
 #include "dmschemaupgrade.h"
 
 #include <array>
+#include <optional>
 
 // Which result codes let a step go on. By default only 0 does.
 struct Rule {
@@ -58,6 +59,21 @@ enum class PairLog {
     WithFollowUp // one line after each, the second marked ".A"
 };
 
+// What a group makes sure of where its creation or addition found the object there (see LegacyStep::FoundItDone).
+struct Repair {
+    Util::TString unfinished; // a count, not 0 while the work is still to do; empty: to do without asking
+    Util::TString refusing;   // a count of the rows that would refuse the work; empty where no row can
+    Util::TString object;     // what the report and the log line of a refusal name
+    std::int32_t refusal = 0; // the code that the server would answer
+};
+
+// Made sure of without asking.
+inline Repair Always() {
+    return {};
+}
+
+using FirstMade = DMSchemaUpgrade::FirstMade;
+
 class LegacyStep {
 public:
     LegacyStep(DBMgr::DMTransaction* transaction, CDBProgressCallback* progress, const char* tag, Frame frame = {},
@@ -68,9 +84,9 @@ public:
     void Send(Statement statement, Rule rule = kExact, const char* suffix = kMainSuffix);
     void CommitAsGroup();
     // The second statement is sent when the first succeeded. Where the first found its object there (see
-    // FoundItDone), it is sent when `unfinished`, a count, is not 0; with kAlways without asking; with none, not.
+    // FoundItDone), it is sent only with a repair, and where StillToDo finds it still to do.
     void SendPair(Statement first, Rule firstRule, Statement second, Rule secondRule, PairLog log = PairLog::Once,
-                  const char* unfinished = nullptr);
+                  const std::optional<Repair>& repair = std::nullopt);
     void LockAndSend(Statement lock, Statement statement, Rule rule);
     // Creates the owner's table and grants on it; where it exists, grants as long as it carries no comment (see
     // LegacySession::IsUncommented). A blank that ends `table` stays in every text.
@@ -85,8 +101,9 @@ public:
     void ExecuteWithSkip(Statement statement, std::int32_t accepted);
     void ExecuteWithSkip2(Statement statement, std::int32_t accepted1, std::int32_t accepted2);
     void CreateTableByHelper(const char* table, const char* columns);
-    void CreateOrReplaceObject(DMSchemaUpgrade::StoredObjectType kind, const char* name, Statement body);
-    void CreateOrReplaceProcedure(const char* name, const Sql::Text& definition);
+    void CreateOrReplaceObject(DMSchemaUpgrade::StoredObjectType kind, const char* name, Statement body,
+                               FirstMade firstMade);
+    void CreateOrReplaceProcedure(const char* name, const Sql::Text& definition, FirstMade firstMade);
 
     // No tick and no label.
     void Commit();
@@ -117,6 +134,9 @@ public:
     // addition and what follows it: its grants, the tightening to NOT NULL, its key. Where the creation now answers
     // "already exists", what follows is sent again where it is still to do; each such statement is harmless to repeat.
     bool FoundItDone() const { return Ok() && m_session.sqlca->sqlcode == kAlreadyExists; }
+    // Whether the repair's work is still to do. Where the file's rows would refuse it, it is reported and logged as
+    // left out, and the step goes on as it would without the repair; `suffix` is that of the log line.
+    bool StillToDo(const Repair& repair, const char* suffix = kMainSuffix);
 
 private:
     void LogClosingLine() const;
@@ -130,9 +150,6 @@ private:
     std::size_t m_group = 0;
     bool m_failed;
 };
-
-// For SendPair: the second statement's work is to be made sure of without asking.
-inline constexpr const char* kAlways = "";
 
 // Opens the definition of the step that the step table lists under `name`.
 #define DEFINE_LEGACY_STEP(name)                                                                                       \

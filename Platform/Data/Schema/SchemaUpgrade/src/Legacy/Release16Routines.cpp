@@ -9,7 +9,7 @@ namespace {
 void CreateProcedure(LegacyStep& step, const char* name, const Sql::Text& definition) {
     const Util::TString grant = Util::Concat("grant EXECUTE on ", name, " TO ZVUserGroup");
     step.SendPair(Util::Concat("create procedure ", step.Qualified(name), definition.Join()), Skip(kAlreadyExists),
-                  grant.c_str(), kExact, PairLog::WithFollowUp, kAlways);
+                  grant.c_str(), kExact, PairLog::WithFollowUp, Always());
 }
 
 void AlterDisconnectionHandler(LegacyStep& step, const Sql::Text& handler) {

@@ -189,7 +189,7 @@ DEFINE_LEGACY_STEP(ToThirtyEighth160) {
     step.SendPair("alter table abmc_time_activity add is_imported_not_accepted_bool bit null default 0",
                   Skip(kAlreadyExists),
                   "alter table abmc_time_activity alter is_imported_not_accepted_bool bit not null default 0", kExact,
-                  PairLog::Once, NullableColumn("abmc_time_activity", "is_imported_not_accepted_bool").c_str());
+                  PairLog::Once, Tightening("abmc_time_activity", "is_imported_not_accepted_bool"));
     return step.Finish();
 }
 

@@ -91,7 +91,7 @@ DEFINE_LEGACY_STEP(ToNineteenth170) {
     step.SendPair("alter table abmc_audit_header add transaction_view_type integer null default 0",
                   Skip(kAlreadyExists),
                   "alter table abmc_audit_header alter transaction_view_type integer not null default 0", kExact,
-                  PairLog::Once, NullableColumn("abmc_audit_header", "transaction_view_type").c_str());
+                  PairLog::Once, Tightening("abmc_audit_header", "transaction_view_type"));
     return step.Finish();
 }
 

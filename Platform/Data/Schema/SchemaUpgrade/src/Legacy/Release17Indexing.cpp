@@ -95,7 +95,7 @@ DEFINE_LEGACY_STEP(To45_170) {
 DEFINE_LEGACY_STEP(To50_170) {
     LegacyStep step(transaction, progress, "170.11.1");
     step.GetSchemaOwner();
-    step.CreateOrReplaceObject(kFunction, "TopmostItemName", Sql::kTopmostItemName.Join());
+    step.CreateOrReplaceObject(kFunction, "TopmostItemName", Sql::kTopmostItemName.Join(), FirstMade::Here);
     step.CreateTableByHelper("indexing_task_user", kTaskUserColumns);
     AddTaskUserColumn(step);
     AddForeignKeyByHelper(step, {"indexing_task_record", "fk_indexing_task_user_id", "indexing_task_user_id",
@@ -118,7 +118,7 @@ DEFINE_LEGACY_STEP(To50_170) {
 DEFINE_LEGACY_STEP(To55_170) {
     LegacyStep step(transaction, progress, "170.12.3");
     step.GetSchemaOwner();
-    step.CreateOrReplaceObject(kFunction, "TopmostNameName", Sql::kTopmostNameName.Join());
+    step.CreateOrReplaceObject(kFunction, "TopmostNameName", Sql::kTopmostNameName.Join(), FirstMade::Here);
     return step.Finish();
 }
 

@@ -58,7 +58,7 @@ void AddAccountFlag(LegacyStep& step, const char* column) {
     step.ExecuteWithSkip(Util::Concat("alter table abmc_account_user add ", column, " bit NULL DEFAULT 0;"),
                          kAlreadyExists);
     if (!step.Ok() || (step.Session().sqlca->sqlcode != 0 &&
-                       !(step.FoundItDone() && HasColumn(step, "abmc_account_user", column, "nulls = 'Y'"))))
+                       !(step.FoundItDone() && step.StillToDo(Tightening("abmc_account_user", column)))))
         return;
     if (step.Run(Util::Concat("alter table abmc_account_user alter ", column, " bit NOT NULL DEFAULT 0").c_str()))
         step.Session().LogCompleted();
@@ -170,7 +170,7 @@ DEFINE_LEGACY_STEP(To44_170) {
     else
         step.SendPair("alter table abmc_account_association add display_order integer NULL", Skip(kAlreadyExists),
                       "alter table abmc_account_association alter display_order integer NOT NULL", kExact,
-                      PairLog::Once, NullableColumn("abmc_account_association", "display_order").c_str());
+                      PairLog::Once, Tightening("abmc_account_association", "display_order"));
     return step.Finish();
 }
 

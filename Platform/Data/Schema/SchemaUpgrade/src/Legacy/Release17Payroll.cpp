@@ -149,7 +149,7 @@ DEFINE_LEGACY_STEP(ToFourteenth170) {
     step.SendPair("alter table es_liability_payment_header add is_efe_payment_bool bit NULL default 0",
                   Skip(kAlreadyExists),
                   "alter table es_liability_payment_header alter is_efe_payment_bool bit not null default 0", kExact,
-                  PairLog::WithFollowUp, NullableColumn("es_liability_payment_header", "is_efe_payment_bool").c_str());
+                  PairLog::WithFollowUp, Tightening("es_liability_payment_header", "is_efe_payment_bool"));
     AddColumns(step, "es_liability_payment_header", {"accrual_period_begin_date", "settlement_date"}, "date NULL");
     return step.Finish();
 }

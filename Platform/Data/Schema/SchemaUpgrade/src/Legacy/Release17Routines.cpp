@@ -43,9 +43,11 @@ DEFINE_LEGACY_STEP(To53_170) {
 DEFINE_LEGACY_STEP(To54_170) {
     LegacyStep step(transaction, progress, "170.12.2");
     step.GetSchemaOwner();
-    step.CreateOrReplaceProcedure("LoginProc", Sql::kLoginProc_22_1);
-    step.CreateOrReplaceProcedure("LoginProcConNameParserVersion1", Sql::kLoginProcConNameParserVersion1);
-    step.CreateOrReplaceProcedure("LoginProcConNameParserVersion2", Sql::kLoginProcConNameParserVersion2);
+    step.CreateOrReplaceProcedure("LoginProc", Sql::kLoginProc_22_1, FirstMade::Before);
+    step.CreateOrReplaceProcedure("LoginProcConNameParserVersion1", Sql::kLoginProcConNameParserVersion1,
+                                  FirstMade::Here);
+    step.CreateOrReplaceProcedure("LoginProcConNameParserVersion2", Sql::kLoginProcConNameParserVersion2,
+                                  FirstMade::Here);
     return step.Finish();
 }
 
@@ -53,7 +55,7 @@ DEFINE_LEGACY_STEP(To54_170) {
 DEFINE_LEGACY_STEP(To56_170) {
     LegacyStep step(transaction, progress, "170.12.4");
     step.GetSchemaOwner();
-    step.CreateOrReplaceProcedure("LoginProc", Sql::kLoginProc_22_3);
+    step.CreateOrReplaceProcedure("LoginProc", Sql::kLoginProc_22_3, FirstMade::Before);
     return step.Finish();
 }
 
@@ -61,7 +63,7 @@ DEFINE_LEGACY_STEP(To56_170) {
 DEFINE_LEGACY_STEP(To61_170) {
     LegacyStep step(transaction, progress, "170.14.1", {.commits = true});
     step.GetSchemaOwner();
-    step.CreateOrReplaceProcedure("GetFileMetaData", Sql::kGetFileMetaData_21_2);
+    step.CreateOrReplaceProcedure("GetFileMetaData", Sql::kGetFileMetaData_21_2, FirstMade::Before);
     step.Send("alter table abmc_credit_cardcharge_header\n delete foreign key FK_ABMC_CRE_FKEY_TAX__ABMC_SAL",
               Skip(kColumnNotFound, kForeignKeyNotFound));
     step.Send("alter table es_enrollment\n delete foreign key fkey_customer_id",
@@ -79,7 +81,7 @@ DEFINE_LEGACY_STEP(To61_170) {
 DEFINE_LEGACY_STEP(To67_170) {
     LegacyStep step(transaction, progress, "170.15.6");
     step.GetSchemaOwner();
-    step.CreateOrReplaceProcedure("LedgerfoldValidate", Sql::kLedgerfoldValidate_25_5);
+    step.CreateOrReplaceProcedure("LedgerfoldValidate", Sql::kLedgerfoldValidate_25_5, FirstMade::Before);
     return step.Finish();
 }
 
@@ -87,9 +89,9 @@ DEFINE_LEGACY_STEP(To67_170) {
 DEFINE_LEGACY_STEP(To68_170) {
     LegacyStep step(transaction, progress, "170.15.7");
     step.GetSchemaOwner();
-    step.CreateOrReplaceProcedure("GetNextInventoryRecNum", Sql::kGetNextInventoryRecNum);
-    step.CreateOrReplaceProcedure("GetNextRecNum", Sql::kGetNextRecNum);
-    step.CreateOrReplaceProcedure("GetNextRecNumImpl", Sql::kGetNextRecNumImpl);
+    step.CreateOrReplaceProcedure("GetNextInventoryRecNum", Sql::kGetNextInventoryRecNum, FirstMade::Here);
+    step.CreateOrReplaceProcedure("GetNextRecNum", Sql::kGetNextRecNum, FirstMade::Here);
+    step.CreateOrReplaceProcedure("GetNextRecNumImpl", Sql::kGetNextRecNumImpl, FirstMade::Here);
     return step.Finish();
 }
 
@@ -97,7 +99,7 @@ DEFINE_LEGACY_STEP(To68_170) {
 DEFINE_LEGACY_STEP(To10_180) {
     LegacyStep step(transaction, progress, "180.0.10", {.commits = true});
     step.GetSchemaOwner();
-    step.CreateOrReplaceProcedure("GetFileMetaData", Sql::kGetFileMetaData_26_9);
+    step.CreateOrReplaceProcedure("GetFileMetaData", Sql::kGetFileMetaData_26_9, FirstMade::Before);
     return step.Finish();
 }
 
@@ -106,6 +108,6 @@ DEFINE_LEGACY_STEP(To14_180) {
     LegacyStep step(transaction, progress, "180.1.1", {.commits = true});
     step.ExecuteWithSkip("ALTER TABLE abmc_tsafe ALTER admin_key varchar(1024);", kAlreadyExists);
     step.GetSchemaOwner();
-    step.CreateOrReplaceProcedure("GetFileMetaData", Sql::kGetFileMetaData_27_0);
+    step.CreateOrReplaceProcedure("GetFileMetaData", Sql::kGetFileMetaData_27_0, FirstMade::Before);
     return step.Finish();
 }

@@ -114,7 +114,7 @@ void ReferFromItemLines(LegacyStep& step, const char* keyName, const char* colum
           "abmc_general_journal_lineitem"}) {
         step.SendPair(Util::Concat("alter table ", table, " add ", column, " integer null;"), Skip(kAlreadyExists),
                       ForeignKeyLine({table, keyName, column, parent, column}), Skip(kAlreadyExists),
-                      PairLog::WithFollowUp, MissingForeignKey(table, keyName).c_str());
+                      PairLog::WithFollowUp, ForeignKeyOf(table, keyName, column, parent, column));
     }
 }
 

@@ -13,10 +13,10 @@ void FillEpochSeconds(LegacyStep& step, const char* table, const char* column, c
 }
 
 // `prefix` goes before each table name in the view.
-void InstallTotalBalanceView(LegacyStep& step, const char* prefix) {
+void InstallTotalBalanceView(LegacyStep& step, const char* prefix, FirstMade firstMade) {
     step.CreateOrReplaceObject(
         DMSchemaUpgrade::StoredObjectType::View, "abmc_customer_total_balance",
-        Util::Formatted(Sql::kCustomerTotalBalance.Join().c_str(), prefix, prefix, prefix, prefix));
+        Util::Formatted(Sql::kCustomerTotalBalance.Join().c_str(), prefix, prefix, prefix, prefix), firstMade);
 }
 
 // Logs only a row that it inserts.
@@ -81,7 +81,7 @@ DEFINE_LEGACY_STEP(To2_180) {
 DEFINE_LEGACY_STEP(To3_180) {
     LegacyStep step(transaction, progress, "180.0.3");
     step.GetSchemaOwner();
-    InstallTotalBalanceView(step, "");
+    InstallTotalBalanceView(step, "", FirstMade::Here);
     return step.Finish();
 }
 
@@ -124,7 +124,7 @@ DEFINE_LEGACY_STEP(To9_180) {
 DEFINE_LEGACY_STEP(To11_180) {
     LegacyStep step(transaction, progress, "180.0.11");
     step.GetSchemaOwner();
-    InstallTotalBalanceView(step, step.Qualified("").c_str());
+    InstallTotalBalanceView(step, step.Qualified("").c_str(), FirstMade::Before);
     return step.Finish();
 }
 
@@ -133,7 +133,7 @@ DEFINE_LEGACY_STEP(To12_180) {
     LegacyStep step(transaction, progress, "180.0.12", {.commits = true});
     step.GetSchemaOwner();
     step.CreateOrReplaceObject(DMSchemaUpgrade::StoredObjectType::Procedure, "CreateStatistics",
-                               Sql::kCreateStatistics.Join());
+                               Sql::kCreateStatistics.Join(), FirstMade::Here);
     return step.Finish();
 }
 

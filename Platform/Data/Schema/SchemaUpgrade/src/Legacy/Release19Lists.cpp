@@ -112,7 +112,7 @@ DEFINE_LEGACY_STEP(To5_190_MorvelMC) {
 
     step.GetSchemaOwner();
     step.CreateOrReplaceObject(DMSchemaUpgrade::StoredObjectType::Function, "GenerateListId",
-                               Sql::kGenerateListId.Join());
+                               Sql::kGenerateListId.Join(), FirstMade::Here);
     FillListIdents(step, "customer", "2");
     FillListIdents(step, "vendor", "2");
     FillListIdents(step, "item", "3");

@@ -73,8 +73,8 @@ void ListBackupLoginForDropping(LegacyStep& step) {
 DEFINE_LEGACY_STEP(To2_190_MorvelIA) {
     LegacyStep step(transaction, progress, "190.0.2.MorvelIA");
     step.GetSchemaOwner();
-    step.CreateOrReplaceProcedure("RemoveOrphanLocks", Sql::kRemoveOrphanLocks_30_1);
-    step.CreateOrReplaceProcedure("LoginProc", Sql::kLoginProc_30_1);
+    step.CreateOrReplaceProcedure("RemoveOrphanLocks", Sql::kRemoveOrphanLocks_30_1, FirstMade::Before);
+    step.CreateOrReplaceProcedure("LoginProc", Sql::kLoginProc_30_1, FirstMade::Before);
     step.ExecuteWithSkip("DROP TABLE data_state;", kTableNotFound);
     return step.Finish();
 }
@@ -83,9 +83,9 @@ DEFINE_LEGACY_STEP(To2_190_MorvelIA) {
 DEFINE_LEGACY_STEP(To2_190_MorvelSDK) {
     LegacyStep step(transaction, progress, "190.0.2.MorvelSDK");
     step.GetSchemaOwner();
-    step.CreateOrReplaceProcedure("GenerateNDFileCmd", Sql::kGenerateNDFileCmd);
-    step.CreateOrReplaceProcedure("LoginProc", Sql::kLoginProc_37_3);
-    step.CreateOrReplaceProcedure("GetFileMetaData", Sql::kGetFileMetaData_37_3);
+    step.CreateOrReplaceProcedure("GenerateNDFileCmd", Sql::kGenerateNDFileCmd, FirstMade::Here);
+    step.CreateOrReplaceProcedure("LoginProc", Sql::kLoginProc_37_3, FirstMade::Before);
+    step.CreateOrReplaceProcedure("GetFileMetaData", Sql::kGetFileMetaData_37_3, FirstMade::Before);
     return step.Finish();
 }
 
@@ -99,7 +99,7 @@ DEFINE_LEGACY_STEP(To2_190_MorvelDev) {
               Skip(kAlreadyExists));
     CreateBackupLogin(step);
     EquipBackupLogin(step);
-    step.CreateOrReplaceProcedure("GetFileMetaData", Sql::kGetFileMetaData_37_4);
+    step.CreateOrReplaceProcedure("GetFileMetaData", Sql::kGetFileMetaData_37_4, FirstMade::Before);
     return step.Finish();
 }
 
@@ -107,7 +107,8 @@ DEFINE_LEGACY_STEP(To2_190_MorvelDev) {
 DEFINE_LEGACY_STEP(To2_190_MorvelOct08) {
     LegacyStep step(transaction, progress, "190.0.2.MorvelOct08");
     step.GetSchemaOwner();
-    step.CreateOrReplaceProcedure("DropConnectionsFromExternalApps", Sql::kDropConnectionsFromExternalApps);
+    step.CreateOrReplaceProcedure("DropConnectionsFromExternalApps", Sql::kDropConnectionsFromExternalApps,
+                                  FirstMade::Here);
     ListBackupLoginForDropping(step);
     step.CommitAsGroup();
     return step.Finish();
@@ -117,7 +118,7 @@ DEFINE_LEGACY_STEP(To2_190_MorvelOct08) {
 DEFINE_LEGACY_STEP(To1_190_MorvelDec08) {
     LegacyStep step(transaction, progress, "190.0.1.MorvelDec08", {.spacing = Spacing::Blank, .commits = true});
     step.GetSchemaOwner();
-    step.CreateOrReplaceProcedure("GetFileMetaData", Sql::kGetFileMetaData_39_4);
+    step.CreateOrReplaceProcedure("GetFileMetaData", Sql::kGetFileMetaData_39_4, FirstMade::Before);
     return step.Finish();
 }
 
@@ -125,6 +126,6 @@ DEFINE_LEGACY_STEP(To1_190_MorvelDec08) {
 DEFINE_LEGACY_STEP(To2_190_MorvelDec08) {
     LegacyStep step(transaction, progress, "190.0.2.MorvelDec08", {.spacing = Spacing::Blank, .commits = true});
     step.GetSchemaOwner();
-    step.CreateOrReplaceProcedure("GetFileMetaData", Sql::kGetFileMetaData_39_5);
+    step.CreateOrReplaceProcedure("GetFileMetaData", Sql::kGetFileMetaData_39_5, FirstMade::Before);
     return step.Finish();
 }

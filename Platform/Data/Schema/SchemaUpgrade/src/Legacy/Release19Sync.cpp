@@ -33,12 +33,14 @@ DEFINE_LEGACY_STEP(To3_190_MorvelDec08) {
     step.GetSchemaOwner();
     step.CreateTableByHelper("patch_sql_source", kPatchSourceColumns);
     step.CreateTableByHelper("patch_sql_audit_log", kPatchLogColumns);
-    step.CreateOrReplaceObject(Function, "hook_dict", Sql::kHookDict.Join());
-    step.CreateOrReplaceObject(Procedure, "check_if_in_dbmlsync", Sql::kCheckIfInSync.Join());
-    step.CreateOrReplaceObject(Procedure, "sql_audit_log", Sql::kSqlAuditLog.Join());
-    step.CreateOrReplaceObject(Procedure, "sp_hook_dbmlsync_sql_error", Sql::kSqlErrorHook.Join());
-    step.CreateOrReplaceObject(Procedure, "sp_hook_dbmlsync_all_error", Sql::kAllErrorHook.Join());
-    step.CreateOrReplaceObject(Procedure, "sp_hook_dbmlsync_download_begin", Sql::kDownloadBeginHook.Join());
-    step.CreateOrReplaceObject(Procedure, "sp_hook_dbmlsync_schema_upgrade", Sql::kSchemaUpgradeHook.Join());
+    step.CreateOrReplaceObject(Function, "hook_dict", Sql::kHookDict.Join(), FirstMade::Here);
+    step.CreateOrReplaceObject(Procedure, "check_if_in_dbmlsync", Sql::kCheckIfInSync.Join(), FirstMade::Here);
+    step.CreateOrReplaceObject(Procedure, "sql_audit_log", Sql::kSqlAuditLog.Join(), FirstMade::Here);
+    step.CreateOrReplaceObject(Procedure, "sp_hook_dbmlsync_sql_error", Sql::kSqlErrorHook.Join(), FirstMade::Here);
+    step.CreateOrReplaceObject(Procedure, "sp_hook_dbmlsync_all_error", Sql::kAllErrorHook.Join(), FirstMade::Here);
+    step.CreateOrReplaceObject(Procedure, "sp_hook_dbmlsync_download_begin", Sql::kDownloadBeginHook.Join(),
+                               FirstMade::Here);
+    step.CreateOrReplaceObject(Procedure, "sp_hook_dbmlsync_schema_upgrade", Sql::kSchemaUpgradeHook.Join(),
+                               FirstMade::Here);
     return step.Finish();
 }
