@@ -85,7 +85,7 @@ TEST(InterruptedStep, AnUninterruptedUpgradeGivesTheClerkOnlyTheRightsThatTheSte
     StandIn::Sql::Connection clerk = Clerk(company);
     const std::pair<const char*, int> cases[] = {
         {"CALL ZVAdminGroup.GetFileMetaData()", -121},
-        {"CALL ZVAdminGroup.RemoveOrphanLocks()", -121},
+        {"CALL ZVAdminGroup.RemoveOrphanLocks('clerk', 0)", -121},
         {"CALL ZVAdminGroup.CreateStatistics()", 0},
     };
     for (const auto& [call, code] : cases) {
