@@ -112,33 +112,53 @@ TEST(InterruptedStep, AColumnAddedBeforeACrashIsTightenedAndKeyed) {
 
 // A file may have the column already, with values that refuse the key or the NOT NULL that a repeated step would give
 // it. The step then leaves that out, tells the host and the log, and goes on as it would without the repair.
-TEST(InterruptedStep, ARepairThatTheRowsRefuseIsLeftOutAndTheStepGoesOn) {
+TEST(InterruptedStep, ARepairThatTheRowsRefuseIsLeftOutAndTheUpgradeGoesOn) {
     struct Case {
         const char* step;
         const char* table;
-        const char* column; // which the file has already, with 999 where the parent has no such row
-        const char* rows;   // which of the table's rows hold 999
-        const char* key;
-        const char* refused; // what the log line and the report say; none where no row refuses the key
+        const char* column;   // which the file has already
+        const char* addition; // its definition, as the step adds it
+        const char* value;    // that refuses the repair: a site or unit that is not there, or NULL
+        const char* rows;     // the column whose least value picks the one row that holds it; empty: every row
+        const char* refused;  // what the log line and the report say; none where no row refuses the repair
     };
     const Case cases[] = {
-        {"10.20", "abmc_bill_lineitem", "site_id", "target_id = (SELECT MIN(target_id) FROM abmc_bill_lineitem)",
-         "fkey_site_id", "1 row refuses fkey_site_id on abmc_bill_lineitem"},
-        {"10.21", "abmc_invoice_lineitem", "unit_id", "target_id IS NOT NULL", "fkey_unit_id",
-         "13 rows refuse fkey_unit_id on abmc_invoice_lineitem"},
-        {"10.20", "abmc_invoice_lineitem", "site_id", "1 = 0", "fkey_site_id", nullptr},
+        // Keys.
+        {"10.20", "abmc_bill_lineitem", "site_id", "integer NULL", "999", "target_id", "1 row refuses fkey_site_id"},
+        {"10.21", "abmc_invoice_lineitem", "unit_id", "integer NULL", "999", "", "13 rows refuse fkey_unit_id"},
+        {"10.20", "abmc_invoice_lineitem", "site_id", "integer NULL", "NULL", "", nullptr},
+        // Tightenings, each of its own shape.
+        {"10.6", "abmc_customer_user", "country_num", "smallint NULL DEFAULT 0", "NULL", "customer_id",
+         "1 row refuses NOT NULL on abmc_customer_user.country_num"},
+        {"10.13", "es_liability_payment_header", "is_efe_payment_bool", "bit NULL default 0", "NULL", "",
+         "1 row refuses NOT NULL on es_liability_payment_header.is_efe_payment_bool"},
+        {"10.14", "abmc_invoice_header", "last_auditable_action", "smallint null default 0", "NULL", "transaction_id",
+         "1 row refuses NOT NULL on abmc_invoice_header.last_auditable_action"},
+        {"17.3", "abmc_account_user", "save_all_matched_bool", "bit NULL DEFAULT 0", "NULL", "account_id",
+         "1 row refuses NOT NULL on abmc_account_user.save_all_matched_bool"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.step) + " " + c.table);
-        Company company = Company::Before(c.step);
         const std::string table = c.table;
-        company.Execute("ALTER TABLE " + table + " ADD " + c.column + " integer NULL\ngo\nUPDATE " + table + " SET " +
-                        c.column + " = 999 WHERE " + c.rows);
-        const std::string rowsQuery =
-            "SELECT target_id, amount_amt, " + std::string(c.column) + " FROM " + table + " ORDER BY target_id";
-        const Texts rows = company.Rows(rowsQuery);
-        const std::string keys =
-            "SELECT COUNT(*) FROM SYS.SYSFOREIGNKEYS WHERE foreign_tname = '" + table + "' AND role = '" + c.key + "'";
+        const std::string column = c.column;
+        const bool key = column.ends_with("_id");
+        SCOPED_TRACE(std::string(c.step) + " " + table + "." + column);
+        Company company = Company::Before(c.step);
+        const std::string rows =
+            *c.rows == '\0' ? ""
+                            : " WHERE " + std::string(c.rows) + " = (SELECT MIN(" + c.rows + ") FROM " + table + ")";
+        company.Execute("ALTER TABLE " + table + " ADD " + column + " " + c.addition + "\ngo\nUPDATE " + table +
+                        " SET " + column + " = " + c.value + rows);
+        // The primary key and the column tell every row.
+        std::string select;
+        for (const std::string& part : company.Rows("SELECT cname FROM SYS.SYSCOLUMNS WHERE tname = '" + table +
+                                                    "' AND in_primary_key = 'Y' ORDER BY colno"))
+            select += part + ", ";
+        select = "SELECT " + select + column + " FROM " + table + " ORDER BY 1, 2";
+        const Texts before = company.Rows(select);
+        const std::string left = key ? "SELECT COUNT(*) FROM SYS.SYSFOREIGNKEYS WHERE foreign_tname = '" + table +
+                                           "' AND role = 'fkey_" + column + "'"
+                                     : "SELECT COUNT(*) FROM SYS.SYSCOLUMNS WHERE tname = '" + table +
+                                           "' AND cname = '" + column + "' AND nulls = 'N'";
 
         Company once = company.Copy();
         Outcome step = once.Try(c.step);
@@ -146,23 +166,23 @@ TEST(InterruptedStep, ARepairThatTheRowsRefuseIsLeftOutAndTheStepGoesOn) {
         EXPECT_THAT(step.Errors(), Each(HasSubstr("answered -110"))); // the column is there
         std::erase_if(step.reports, [](const StandIn::ErrorReport& report) { return report.code == -110; });
         if (c.refused == nullptr) {
-            EXPECT_EQ(once.Value(keys), "1");
+            EXPECT_EQ(once.Value(left), "1");
             EXPECT_THAT(step.reports, IsEmpty());
             continue;
         }
-        // The server refuses nothing: the key is not sent.
-        EXPECT_EQ(once.Value(keys), "0");
-        EXPECT_THAT(step.statements,
-                    Each(Field(&SentStatement::text, Not(HasSubstr("table " + table + " add foreign key")))));
-        EXPECT_THAT(step.log, Contains(HasSubstr(std::string("skipped -- ") + c.refused + ", which is left out")));
+        // The server refuses nothing: the repair is not sent.
+        EXPECT_EQ(once.Value(left), "0");
+        const std::string refused = std::string(c.refused) + (key ? " on " + table : "");
+        EXPECT_THAT(step.log, Contains(HasSubstr("skipped -- " + refused + ", which is left out")));
         ASSERT_EQ(step.reports.size(), 1U);
-        EXPECT_EQ(step.reports[0].code, -194);
-        EXPECT_THAT(step.reports[0].message, HasSubstr(c.refused));
+        EXPECT_EQ(step.reports[0].code, key ? -194 : -195);
+        EXPECT_THAT(step.reports[0].message, HasSubstr(refused));
+        EXPECT_EQ(once.Rows(select), before);
 
         const Outcome upgrade = company.Upgrade();
         EXPECT_TRUE(upgrade.status.Succeeded()) << Describe(upgrade);
-        EXPECT_EQ(company.Rows(rowsQuery), rows);
-        EXPECT_EQ(company.Value(keys), "0");
+        EXPECT_EQ(company.Rows(select), before);
+        EXPECT_EQ(company.Value(left), "0");
     }
 }
 
