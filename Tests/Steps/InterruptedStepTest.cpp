@@ -10,17 +10,9 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::Each;
-using ::testing::Field;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::Not;
-
-std::string Describe(const Outcome& outcome) {
-    std::string text = outcome.status.GetText();
-    for (const std::string& error : outcome.Errors())
-        text += "\n" + error;
-    return text;
-}
 
 // The connection is lost at the statement that begins with `text`: it and everything after it fail.
 Interceptor CrashAt(std::string text) {
@@ -41,7 +33,7 @@ Company UpgradedAfterCrash(const std::string& step, const std::string& text) {
 
     const Outcome again = company.Upgrade();
     EXPECT_TRUE(again.status.Succeeded()) << step << ": " << again.status.GetText();
-    EXPECT_THAT(again.Errors(), ::testing::Each(::testing::Not(::testing::HasSubstr("answered -121")))) << step;
+    EXPECT_THAT(again.Errors(), Each(Not(HasSubstr("answered -121")))) << step;
     return company;
 }
 

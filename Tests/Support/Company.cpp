@@ -200,4 +200,9 @@ Texts RowsOf(const Server::Result& result) {
     return rows;
 }
 
+std::string Describe(const Outcome& outcome) {
+    const Texts errors = outcome.Errors();
+    return outcome.status.GetText() + (errors.empty() ? "" : "; " + errors.back());
+}
+
 } // namespace Testing

@@ -75,6 +75,9 @@ private:
     std::unique_ptr<StandIn::CompanyFile> m_file;
 };
 
+// The status and the last error, for a failure's message.
+std::string Describe(const Outcome& outcome);
+
 // As Company::Rows, for the result of any connection. It must not have failed.
 Texts RowsOf(const StandIn::Sql::Result& result);
 

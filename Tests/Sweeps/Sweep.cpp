@@ -66,9 +66,4 @@ void ExpectNone(const Texts& findings, const std::string& where) {
         ADD_FAILURE() << findings.size() << " without a reason:" << lines;
 }
 
-std::string Describe(const Outcome& outcome) {
-    const Texts errors = outcome.Errors();
-    return outcome.status.GetText() + (errors.empty() ? "" : "; " + errors.back());
-}
-
 } // namespace Testing

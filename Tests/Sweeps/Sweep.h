@@ -38,7 +38,4 @@ bool Explain(Texts& findings, const char* pattern);
 // Fails the test if there are any.
 void ExpectNone(const Texts& findings, const std::string& where);
 
-// The status and the last error, for a failure's message.
-std::string Describe(const Outcome& outcome);
-
 } // namespace Testing
